@@ -1,0 +1,18 @@
+#include "velorin/module_frame.h"
+
+#include "framework/frame.h"
+
+namespace velorin {
+
+constinit LibraryFrame library = {nullptr};
+
+bool enter_library(LibraryFrame& frame, void* instance, uint32_t /*reason*/) {
+  frame.module_instance = instance;
+  return true;
+}
+
+}  // namespace velorin
+
+bool frame::library_entry(void* instance, uint32_t reason, void* /*reserved*/) {
+  return velorin::enter_library(velorin::library, instance, reason);
+}
