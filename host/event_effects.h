@@ -1,0 +1,35 @@
+#pragma once
+
+// What our host does with the key events the modules send: one table of effects on its
+// variables, the same for every module. An event without a row is recorded and changes
+// nothing; a held variable is left alone.
+
+#include <cstdint>
+#include <span>
+
+#include "host/variables.h"
+
+namespace gaugehost {
+
+enum class Effect {
+  TOGGLE,           // 0 becomes 1, anything else 0; the argument is ignored
+  TOGGLE_OR_SET,    // argument 0 toggles, any other argument is the new value
+  SET,              // the row's amount is the new value
+  SET_ARGUMENT,     // the argument (times the row's amount) is the new value
+  STEP,             // the row's amount is added
+};
+
+struct EventEffect {
+  uint32_t event;
+  Effect effect;
+  uint32_t token;
+  double amount;
+  const char* meaning;
+};
+
+std::span<const EventEffect> event_effects();
+
+// Applies every row of `event`; false when the table has none.
+bool apply_event(Variables& vars, uint32_t event, int32_t argument);
+
+}  // namespace gaugehost

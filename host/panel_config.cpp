@@ -1,0 +1,137 @@
+#include "host/panel_config.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <map>
+
+namespace gaugehost {
+namespace {
+
+std::string trim(const std::string& s) {
+  size_t b = 0, e = s.size();
+  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+  return s.substr(b, e - b);
+}
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// "window07" gives 7; anything else gives -1.
+int window_number(const std::string& name, const char* prefix) {
+  std::string l = lower(name);
+  size_t n = std::char_traits<char>::length(prefix);
+  if (l.compare(0, n, prefix) != 0 || l.size() == n) return -1;
+  int v = 0;
+  auto r = std::from_chars(l.data() + n, l.data() + l.size(), v);
+  if (r.ec != std::errc() || r.ptr != l.data() + l.size() || v < 0) return -1;
+  return v;
+}
+
+bool parse_int(const std::string& field, int& value) {
+  std::string t = trim(field);
+  if (t.empty()) return false;
+  auto r = std::from_chars(t.data(), t.data() + t.size(), value);
+  return r.ec == std::errc() && r.ptr == t.data() + t.size();
+}
+
+bool parse_gauge(const std::string& value, PanelGauge& g, std::string& why) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  while (fields.size() < 5) {
+    size_t comma = value.find(',', start);
+    if (comma == std::string::npos) break;
+    fields.push_back(value.substr(start, comma - start));
+    start = comma + 1;
+  }
+  fields.push_back(value.substr(start));  // the last field keeps any further commas
+  std::string name = trim(fields[0]);
+  size_t bang = name.find('!');
+  if (bang == std::string::npos || bang == 0 || bang + 1 == name.size()) {
+    why = "expected Module!Gauge_name, found \"" + name + "\"";
+    return false;
+  }
+  g.module = trim(name.substr(0, bang));
+  g.gauge = trim(name.substr(bang + 1));
+  if (fields.size() < 3) {
+    why = "expected Module!Gauge_name, x, y";
+    return false;
+  }
+  if (!parse_int(fields[1], g.x) || !parse_int(fields[2], g.y)) {
+    why = "x and y must be whole numbers";
+    return false;
+  }
+  const char* names[] = {"width", "height"};
+  int* slots[] = {&g.width, &g.height};
+  for (size_t i = 0; i < 2; ++i) {
+    if (fields.size() <= 3 + i || trim(fields[3 + i]).empty()) continue;
+    if (!parse_int(fields[3 + i], *slots[i]) || *slots[i] < 0) {
+      why = std::string(names[i]) + " must be a whole number of 0 or more";
+      return false;
+    }
+  }
+  if (fields.size() == 6) g.parameter = trim(fields[5]);
+  return true;
+}
+
+}  // namespace
+
+bool read_panel_config(std::istream& in, PanelConfig& config, std::string& error) {
+  config = {};
+  std::map<int, std::string> titles;
+  PanelWindow* window = nullptr;
+  bool in_titles = false;
+  std::string raw;
+  for (int line = 1; std::getline(in, raw); ++line) {
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    std::string text = trim(raw);
+    if (text.empty() || text[0] == ';' || text.compare(0, 2, "//") == 0) continue;
+    auto fail = [&](const std::string& why) {
+      error = "line " + std::to_string(line) + ": " + why;
+      return false;
+    };
+    if (text.front() == '[') {
+      if (text.back() != ']') return fail("a section name must end with ]");
+      std::string section = trim(text.substr(1, text.size() - 2));
+      window = nullptr;
+      in_titles = lower(section) == "window titles";
+      int n = window_number(section, "window");
+      if (n >= 0) {
+        for (const PanelWindow& w : config.windows)
+          if (w.number == n) return fail("a second [" + section + "] section");
+        config.windows.push_back(PanelWindow{n, "", true, {}});
+        window = &config.windows.back();
+      }
+      continue;
+    }
+    size_t eq = text.find('=');
+    if (eq == std::string::npos) return fail("expected key=value, found \"" + text + "\"");
+    std::string key = lower(trim(text.substr(0, eq)));
+    std::string value = trim(text.substr(eq + 1));
+    if (in_titles) {
+      int n = window_number(key, "window");
+      if (n >= 0) titles[n] = value;
+      continue;
+    }
+    if (window == nullptr) continue;
+    if (key == "visible") {
+      int v = 0;
+      if (!parse_int(value, v)) return fail("visible must be 0 or 1");
+      window->visible = v != 0;
+    } else if (window_number(key, "gauge") >= 0) {
+      PanelGauge g;
+      g.line = line;
+      std::string why;
+      if (!parse_gauge(value, g, why)) return fail(why);
+      window->gauges.push_back(std::move(g));
+    }
+  }
+  for (PanelWindow& w : config.windows)
+    if (auto t = titles.find(w.number); t != titles.end()) w.title = t->second;
+  return true;
+}
+
+}  // namespace gaugehost

@@ -1,0 +1,48 @@
+#pragma once
+
+// The simulator's panel configuration (panel.cfg): window titles, one section per window,
+// and one line per placed gauge:
+//
+//   [Window Titles]
+//   Window00=Main Panel
+//
+//   [Window00]
+//   visible=1
+//   gauge00=Velorin!Power_panel, 0, 0, 330, 240
+//   gauge01=Velorin!Autopilot_control_unit, 330, 0, 160, , C
+//
+// A gauge line is Module!Gauge_name, x, y, width, height, parameter; width, height and the
+// parameter may be left out (an empty field counts as left out). The gauge name may contain
+// blanks. Lines starting with // or ; are comments; other keys are kept out of the way.
+
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace gaugehost {
+
+struct PanelGauge {
+  std::string module;
+  std::string gauge;
+  int x = 0, y = 0;
+  int width = 0;            // 0 when left out
+  int height = 0;           // 0 when left out
+  std::string parameter;    // empty when left out
+  int line = 0;             // line of the file, for messages
+};
+
+struct PanelWindow {
+  int number = 0;           // NN of [WindowNN]
+  std::string title;        // from [Window Titles], empty when none is given
+  bool visible = true;      // visible=0 keeps the window closed at load
+  std::vector<PanelGauge> gauges;  // in the order of their lines
+};
+
+struct PanelConfig {
+  std::vector<PanelWindow> windows;  // in the order of their sections
+};
+
+// Reads a configuration; on a malformed line returns false with "line N: ..." in `error`.
+bool read_panel_config(std::istream& in, PanelConfig& config, std::string& error);
+
+}  // namespace gaugehost

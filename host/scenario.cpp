@@ -1,0 +1,827 @@
+#include "host/scenario.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "host/needle.h"
+#include "host/text.h"
+
+namespace gaugehost {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scenario line split into words; quotes keep blanks inside a word.
+struct Line {
+  int number;
+  std::string text;
+  std::vector<std::string> words;
+};
+
+// Thrown to end a run: an expectation not met, or a malformed line.
+struct Stop {
+  int code;
+  std::string message;
+};
+
+[[noreturn]] void error(const std::string& message) { throw Stop{SCENARIO_ERROR, message}; }
+[[noreturn]] void failure(const std::string& message) { throw Stop{SCENARIO_FAILED, message}; }
+
+std::vector<std::string> split_words(const std::string& text, bool& ok) {
+  std::vector<std::string> words;
+  std::string word;
+  bool in_word = false, in_quotes = false;
+  ok = true;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (in_quotes) {
+      if (c == '"') {
+        in_quotes = false;
+      } else if (c == '\\' && i + 1 < text.size()) {
+        char n = text[++i];
+        switch (n) {
+          case 'n': word += '\n'; break;
+          case 't': word += '\t'; break;
+          case '0': word += '\0'; break;
+          case 'r': word += '\r'; break;
+          default: word += n; break;
+        }
+      } else {
+        word += c;
+      }
+      continue;
+    }
+    if (c == ' ' || c == '\t' || c == '\r') {
+      if (in_word) words.push_back(word);
+      word.clear();
+      in_word = false;
+    } else if (c == '#' && !in_word) {
+      break;
+    } else if (c == '"') {
+      in_quotes = in_word = true;
+    } else {
+      word += c;
+      in_word = true;
+    }
+  }
+  if (in_quotes) ok = false;
+  if (in_word) words.push_back(word);
+  return words;
+}
+
+// A number as scenarios write it: decimal, 0x hexadecimal, or a fraction a/b.
+bool parse_number(const std::string& s, double& v) {
+  if (s.empty()) return false;
+  size_t slash = s.find('/');
+  if (slash != std::string::npos) {
+    double a, b;
+    if (!parse_number(s.substr(0, slash), a) || !parse_number(s.substr(slash + 1), b) || b == 0) return false;
+    v = a / b;
+    return true;
+  }
+  const char* p = s.data();
+  const char* end = s.data() + s.size();
+  bool negative = *p == '-';
+  const char* digits = negative || *p == '+' ? p + 1 : p;
+  if (end - digits > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+    uint64_t u = 0;
+    auto r = std::from_chars(digits + 2, end, u, 16);
+    if (r.ec != std::errc() || r.ptr != end) return false;
+    v = negative ? -static_cast<double>(u) : static_cast<double>(u);
+    return true;
+  }
+  if (*p == '+') ++p;
+  auto r = std::from_chars(p, end, v);
+  return r.ec == std::errc() && r.ptr == end;
+}
+
+// An expected number: exact, or (with ~) to the digits written.
+struct Expected {
+  double value;
+  double tolerance;
+};
+
+bool parse_expected(const std::string& s, Expected& e) {
+  bool approx = !s.empty() && s[0] == '~';
+  std::string t = approx ? s.substr(1) : s;
+  if (!parse_number(t, e.value)) return false;
+  if (approx) {
+    size_t dot = t.find('.');
+    int decimals = dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
+    e.tolerance = 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9);
+  } else {
+    e.tolerance = 1e-9 * std::max(1.0, std::fabs(e.value));
+  }
+  return true;
+}
+
+bool matches(const Expected& e, double found) {
+  if (std::isnan(found)) return std::isnan(e.value);
+  return std::fabs(found - e.value) <= e.tolerance;
+}
+
+struct EventSpec {
+  uint32_t event;
+  bool any_argument;
+  int32_t argument;
+};
+
+std::string event_text(const KeyEvent& k) { return hex_text(k.event) + "=" + std::to_string(k.argument); }
+
+class Runner {
+ public:
+  Runner(const fs::path& file, const Host::Options& options, std::ostream& out)
+      : file_(fs::absolute(file)), base_(file_.parent_path()), options_(options), out_(out) {}
+
+  int run(std::ostream& diagnostics);
+
+ private:
+  using Handler = std::function<void(const Line&)>;
+
+  void load_lines();
+  void execute(const Line& line);
+  std::vector<std::string> block_lines();  // the lines after a block command, up to "end"
+
+  // Words.
+  const std::string& word(const Line& l, size_t i, const char* what) const {
+    if (i >= l.words.size()) error(std::string("missing ") + what);
+    return l.words[i];
+  }
+  void words(const Line& l, size_t min, size_t max) const {
+    if (l.words.size() < min || l.words.size() > max)
+      error("expected " + std::to_string(min - 1) + (max > min ? " to " + std::to_string(max - 1) : "") +
+            " arguments after " + l.words[0]);
+  }
+  double number(const Line& l, size_t i, const char* what) const {
+    double v;
+    if (!parse_number(word(l, i, what), v)) error(std::string(what) + " must be a number, found \"" + l.words[i] + "\"");
+    return v;
+  }
+  int64_t whole(const Line& l, size_t i, const char* what) const {
+    double v = number(l, i, what);
+    if (v != std::floor(v) || std::fabs(v) > 9e15) error(std::string(what) + " must be a whole number");
+    return static_cast<int64_t>(v);
+  }
+  uint32_t token(const Line& l, size_t i) const {
+    int64_t t = whole(l, i, "a token");
+    if (t < 0 || t > 0xFFFFFFFFll) error("a token is 0 .. 0xFFFFFFFF");
+    return static_cast<uint32_t>(t);
+  }
+  int64_t duration(const Line& l, size_t i) const {
+    double s = number(l, i, "a time in seconds");
+    double units = s * TIME_UNITS_PER_SECOND;
+    if (s < 0 || units > 9e15) error("a time must be 0 seconds or more");
+    return static_cast<int64_t>(std::llround(units));
+  }
+  Expected expected(const Line& l, size_t i, const char* what) const {
+    Expected e;
+    if (!parse_expected(word(l, i, what), e)) error(std::string(what) + " must be a number, found \"" + l.words[i] + "\"");
+    return e;
+  }
+
+  Host& host() {
+    if (!host_) host_ = std::make_unique<Host>(options_);
+    return *host_;
+  }
+  fs::path scenario_path(const std::string& p) const { return fs::path(p).is_absolute() ? fs::path(p) : base_ / p; }
+  fs::path sim_path(const std::string& p) const;
+  void check_faults();
+
+  struct ElementRef {
+    PlacedGauge* gauge;
+    size_t index;
+    std::string canonical;  // Name@N as the host prints it
+    ElementSlot& slot() const { return gauge->instance->elements()[index]; }
+  };
+  PlacedGauge& gauge(const std::string& reference);
+  ElementRef element(const std::string& reference);
+  std::string gauge_reference(const PlacedGauge& g) const;
+  std::string element_line(const PlacedGauge& g, size_t index);
+  std::vector<unsigned char>& block(const std::string& name);
+  EventSpec event_spec(const std::string& s) const;
+  std::string describe(const ELEMENT_HEADER* e);
+  PIXPOINT point(const Line& l, size_t i) {
+    return {static_cast<int32_t>(whole(l, i, "x")), static_cast<int32_t>(whole(l, i + 1, "y"))};
+  }
+  std::string file_contents(const std::string& path, bool& exists);
+  LoadedModule& module(const std::string& name);
+
+  void expect_element(const Line& l);
+  void poke_or_expect_block(const Line& l, bool expect);
+
+  fs::path file_;
+  fs::path base_;
+  Host::Options options_;
+  std::ostream& out_;
+  std::unique_ptr<Host> host_;
+  std::vector<Line> lines_;
+  size_t next_ = 0;       // index of the next line to execute
+  size_t event_mark_ = 0; // events before this one have been looked at
+  size_t checks_ = 0;
+};
+
+void Runner::load_lines() {
+  std::ifstream in(file_, std::ios::binary);
+  if (!in) throw Stop{SCENARIO_ERROR, "cannot read the scenario"};
+  std::string text;
+  for (int n = 1; std::getline(in, text); ++n) {
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    bool ok;
+    Line l{n, text, split_words(text, ok)};
+    if (!ok) throw Stop{SCENARIO_ERROR, "line " + std::to_string(n) + ": a quote is not closed"};
+    lines_.push_back(std::move(l));
+  }
+}
+
+std::vector<std::string> Runner::block_lines() {
+  std::vector<std::string> body;
+  int start = lines_[next_ - 1].number;
+  while (next_ < lines_.size()) {
+    const Line& l = lines_[next_++];
+    if (l.words.size() == 1 && l.words[0] == "end") return body;
+    body.push_back(l.text);
+  }
+  error("the block that starts on line " + std::to_string(start) + " has no \"end\" line");
+}
+
+fs::path Runner::sim_path(const std::string& p) const {
+  fs::path path(p);
+  if (p.empty() || path.is_absolute() || path.has_root_name())
+    error("a path in the simulator's folder must be relative, found \"" + p + "\"");
+  for (const auto& part : path)
+    if (part == "..") error("a path in the simulator's folder may not climb out of it: \"" + p + "\"");
+  return path;
+}
+
+void Runner::check_faults() {
+  if (!host_) return;
+  std::vector<std::string> faults = host_->take_faults();
+  if (faults.empty()) return;
+  std::string message = "the module misbehaved:";
+  for (const std::string& f : faults) message += "\n  " + f;
+  failure(message);
+}
+
+PlacedGauge& Runner::gauge(const std::string& reference) {
+  if (!host_ || !host_->panel_loaded()) error("no panel is loaded");
+  PlacedGauge* g = host_->find_gauge(reference);
+  if (g == nullptr) error("the panel has no gauge " + quote_text(reference));
+  return *g;
+}
+
+std::string Runner::gauge_reference(const PlacedGauge& g) const {
+  std::string ref = g.occurrence > 1 ? g.name + "#" + std::to_string(g.occurrence) : g.name;
+  return ref.find(' ') != std::string::npos ? quote_text(ref) : ref;
+}
+
+Runner::ElementRef Runner::element(const std::string& reference) {
+  size_t at = reference.rfind('@');
+  if (at == std::string::npos) error("an element is written GAUGE@INDEX, found " + quote_text(reference));
+  PlacedGauge& g = gauge(reference.substr(0, at));
+  int64_t index = -1;
+  std::string digits = reference.substr(at + 1);
+  auto r = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+  if (r.ec != std::errc() || r.ptr != digits.data() + digits.size() || index < 0)
+    error("an element index is a whole number, found " + quote_text(digits));
+  size_t count = g.instance->elements().size();
+  if (static_cast<size_t>(index) >= count)
+    error(g.name + " has " + std::to_string(count) + " elements (0 .. " + std::to_string(count - 1) + ")");
+  return {&g, static_cast<size_t>(index), gauge_reference(g) + "@" + std::to_string(index)};
+}
+
+std::string Runner::element_line(const PlacedGauge& g, size_t index) {
+  ElementSlot& slot = g.instance->elements()[index];
+  const ElementResult& r = slot.result;
+  std::string s = gauge_reference(g) + "@" + std::to_string(index) + " " + element_kind_name(slot.element->kind);
+  if (!r.updated) return s + " not updated";
+  switch (slot.element->kind) {
+    case ELEMENT_KIND_NEEDLE: s += " " + number_text(r.value) + " angle " + fixed_text(normalized_degrees(r.angle), 3); break;
+    case ELEMENT_KIND_STRING: s += " " + quote_text(r.text); break;
+    case ELEMENT_KIND_ICON: s += " " + std::to_string(r.icon); break;
+    case ELEMENT_KIND_SLIDER:
+    case ELEMENT_KIND_MOVING_IMAGE: s += " " + number_text(r.x) + " " + number_text(r.y); break;
+    case ELEMENT_KIND_SPRITE:
+      s += " " + number_text(r.x) + " " + number_text(r.y) + " " + number_text(r.rotation);
+      break;
+    default: break;
+  }
+  return s + (r.hidden ? " hidden" : "");
+}
+
+std::vector<unsigned char>& Runner::block(const std::string& name) {
+  std::vector<unsigned char>* b = host().find_block(name);
+  if (b == nullptr) error("no block named " + quote_text(name) + " is registered");
+  return *b;
+}
+
+EventSpec Runner::event_spec(const std::string& s) const {
+  EventSpec e{0, true, 0};
+  size_t eq = s.find('=');
+  double ev, arg = 0;
+  if (!parse_number(s.substr(0, eq), ev) || ev < 0x10000 || ev > 0xFFFFFFFF || ev != std::floor(ev))
+    error("an event is written 0xNNNNN or 0xNNNNN=ARGUMENT, found " + quote_text(s));
+  if (eq != std::string::npos) {
+    if (!parse_number(s.substr(eq + 1), arg) || arg != std::floor(arg) || std::fabs(arg) > 2147483648.0)
+      error("an event argument is a whole 32-bit number, found " + quote_text(s));
+    e.any_argument = false;
+    e.argument = static_cast<int32_t>(arg);
+  }
+  e.event = static_cast<uint32_t>(ev);
+  return e;
+}
+
+// Names an element a service was called on: an element of a module's own tables as
+// Module!Gauge@N, an element of a placed instance as Gauge@N (instance).
+std::string Runner::describe(const ELEMENT_HEADER* e) {
+  for (LoadedModule* m : host().modules())
+    for (GAUGEHDR* g : m->library->gauge_table()) {
+      std::vector<const ELEMENT_HEADER*> tree = template_elements(g);
+      for (size_t i = 0; i < tree.size(); ++i)
+        if (tree[i] == e) return m->name + "!" + g->name + "@" + std::to_string(i);
+    }
+  for (PlacedGauge& g : host().gauges()) {
+    auto& slots = g.instance->elements();
+    for (size_t i = 0; i < slots.size(); ++i)
+      if (slots[i].element == e) return gauge_reference(g) + "@" + std::to_string(i) + " (instance)";
+  }
+  return "(an element the host does not know)";
+}
+
+std::string Runner::file_contents(const std::string& path, bool& exists) {
+  fs::path p = host().work_dir() / sim_path(path);
+  std::ifstream in(p, std::ios::binary);
+  exists = static_cast<bool>(in);
+  std::ostringstream s;
+  if (exists) s << in.rdbuf();
+  return s.str();
+}
+
+LoadedModule& Runner::module(const std::string& name) {
+  std::string why;
+  LoadedModule* m = host().find_module(name);
+  if (m == nullptr) m = host().open_module(fs::path(name).has_parent_path() ? scenario_path(name).string() : name, why);
+  if (m == nullptr) error(why);
+  return *m;
+}
+
+void Runner::expect_element(const Line& l) {
+  ElementRef ref = element(l.words[1]);
+  ElementSlot& slot = ref.slot();
+  const ElementResult& r = slot.result;
+  const std::string& what = word(l, 2, "what to expect of the element");
+  uint32_t kind = slot.element->kind;
+  auto need_kind = [&](uint32_t k) {
+    if (kind != k)
+      error(ref.canonical + " is a " + std::string(element_kind_name(kind)) + " element, not a " + element_kind_name(k));
+  };
+  if (!r.updated) failure(ref.canonical + " has not been updated yet");
+  bool ok = true;
+  if (what == "hidden" || what == "shown") {
+    words(l, 3, 3);
+    ok = r.hidden == (what == "hidden");
+  } else if (what == "needle") {
+    need_kind(ELEMENT_KIND_NEEDLE);
+    words(l, 4, 6);
+    ok = matches(expected(l, 3, "the needle value"), r.value);
+    if (l.words.size() > 4) {
+      if (l.words[4] != "angle" || l.words.size() != 6) error("expected: needle VALUE angle DEGREES");
+      Expected a = expected(l, 5, "the angle");
+      double diff = normalized_degrees(r.angle - a.value);
+      ok = ok && (diff <= a.tolerance || 360 - diff <= a.tolerance);
+    }
+  } else if (what == "icon") {
+    need_kind(ELEMENT_KIND_ICON);
+    words(l, 4, 4);
+    ok = r.icon == whole(l, 3, "the icon index");
+  } else if (what == "text") {
+    need_kind(ELEMENT_KIND_STRING);
+    words(l, 4, 4);
+    ok = r.text == l.words[3];
+  } else if (what == "slider" || what == "moving") {
+    need_kind(what == "slider" ? ELEMENT_KIND_SLIDER : ELEMENT_KIND_MOVING_IMAGE);
+    words(l, 5, 5);
+    ok = matches(expected(l, 3, "x"), r.x) && matches(expected(l, 4, "y"), r.y);
+  } else if (what == "sprite") {
+    need_kind(ELEMENT_KIND_SPRITE);
+    words(l, 6, 6);
+    ok = matches(expected(l, 3, "x"), r.x) && matches(expected(l, 4, "y"), r.y) &&
+         matches(expected(l, 5, "rotation"), r.rotation);
+  } else {
+    error("an element expectation is needle, icon, text, hidden, shown, slider, moving or sprite");
+  }
+  ++checks_;
+  if (!ok) failure("found: " + element_line(*ref.gauge, ref.index));
+}
+
+void Runner::poke_or_expect_block(const Line& l, bool expect) {
+  size_t first = expect ? 2 : 1;
+  words(l, first + 4, first + 4);
+  std::vector<unsigned char>& b = block(l.words[first]);
+  int64_t offset = whole(l, first + 1, "the offset");
+  const std::string& type = l.words[first + 2];
+  struct Type {
+    const char* name;
+    size_t size;
+    bool is_float;
+    bool is_signed;
+  };
+  static const Type types[] = {{"i8", 1, false, true},   {"u8", 1, false, false}, {"i16", 2, false, true},
+                               {"u16", 2, false, false}, {"i32", 4, false, true}, {"u32", 4, false, false},
+                               {"f32", 4, true, true},   {"f64", 8, true, true}};
+  const Type* t = nullptr;
+  for (const Type& c : types)
+    if (type == c.name) t = &c;
+  if (t == nullptr) error("a type is i8, u8, i16, u16, i32, u32, f32 or f64, found " + quote_text(type));
+  if (offset < 0 || static_cast<size_t>(offset) + t->size > b.size())
+    error("the block " + quote_text(l.words[first]) + " holds " + std::to_string(b.size()) + " bytes");
+  unsigned char* at = b.data() + offset;
+  // Blocks are little-endian, as the modules read and write them.
+  auto read_bits = [&]() {
+    uint64_t u = 0;
+    for (size_t i = 0; i < t->size; ++i) u |= static_cast<uint64_t>(at[i]) << (8 * i);
+    return u;
+  };
+  auto value_of = [&]() -> double {
+    uint64_t u = read_bits();
+    if (t->is_float) {
+      if (t->size == 4) {
+        uint32_t bits = static_cast<uint32_t>(u);
+        float f;
+        std::memcpy(&f, &bits, 4);
+        return f;
+      }
+      double d;
+      std::memcpy(&d, &u, 8);
+      return d;
+    }
+    if (t->is_signed && t->size < 8 && (u >> (8 * t->size - 1)) != 0) return static_cast<double>(static_cast<int64_t>(u | (~0ull << (8 * t->size))));
+    return static_cast<double>(u);
+  };
+  if (expect) {
+    Expected e = expected(l, first + 3, "the value");
+    ++checks_;
+    if (!matches(e, value_of()))
+      failure("found " + type + " " + number_text(value_of()) + " at offset " + std::to_string(offset));
+    return;
+  }
+  double v = number(l, first + 3, "the value");
+  uint64_t u;
+  if (t->is_float) {
+    if (t->size == 4) {
+      float f = static_cast<float>(v);
+      uint32_t bits;
+      std::memcpy(&bits, &f, 4);
+      u = bits;
+    } else {
+      std::memcpy(&u, &v, 8);
+    }
+  } else {
+    double lo = t->is_signed ? -std::ldexp(1.0, 8 * t->size - 1) : 0;
+    double hi = t->is_signed ? std::ldexp(1.0, 8 * t->size - 1) - 1 : std::ldexp(1.0, 8 * t->size) - 1;
+    if (v != std::floor(v) || v < lo || v > hi) error("the value does not fit " + type);
+    u = static_cast<uint64_t>(static_cast<int64_t>(v));
+  }
+  for (size_t i = 0; i < t->size; ++i) at[i] = static_cast<unsigned char>(u >> (8 * i));
+}
+
+void Runner::execute(const Line& l) {
+  const std::string& cmd = l.words[0];
+  if (cmd == "panel") {
+    words(l, 2, 2);
+    std::string why;
+    if (!host().load_panel(scenario_path(l.words[1]), why)) error(why);
+    check_faults();
+  } else if (cmd == "load") {
+    words(l, 2, 2);
+    module(l.words[1]);
+    check_faults();
+  } else if (cmd == "frame-step") {
+    words(l, 2, 2);
+    int64_t units = duration(l, 1);
+    if (units <= 0) error("a frame step is more than 0 seconds");
+    host().set_frame_step(units);
+  } else if (cmd == "clock") {
+    words(l, 2, 2);
+    int h, m, s;
+    char c1, c2;
+    std::istringstream in(l.words[1]);
+    if (!(in >> h >> c1 >> m >> c2 >> s) || c1 != ':' || c2 != ':' || h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59)
+      error("the clock is set as HH:MM:SS");
+    host().vars().set_clock(h * 3600 + m * 60 + s);
+  } else if (cmd == "set" || cmd == "hold") {
+    words(l, 3, 3);
+    uint32_t t = token(l, 1);
+    double v = number(l, 2, "the value");
+    if (cmd == "set") host().vars().set(t, v);
+    else host().vars().hold(t, v);
+  } else if (cmd == "free") {
+    words(l, 2, 2);
+    host().vars().free(token(l, 1));
+  } else if (cmd == "ramp") {
+    words(l, 4, 4);
+    uint32_t t = token(l, 1);
+    if (!host().vars().ramp(t, number(l, 2, "the value"), duration(l, 3)))
+      error(hex_text(t) + " cannot be ramped: it is held or runs on simulated time");
+  } else if (cmd == "block") {
+    words(l, 3, 3);
+    int64_t size = whole(l, 2, "the size");
+    if (size <= 0 || size > (1 << 20)) error("a block holds 1 to 1048576 bytes");
+    std::string why;
+    if (!host().register_block(l.words[1], static_cast<size_t>(size), why)) error(why);
+  } else if (cmd == "poke") {
+    poke_or_expect_block(l, false);
+  } else if (cmd == "file") {
+    words(l, 2, 3);
+    fs::path p = host().work_dir() / sim_path(l.words[1]);
+    std::string content;
+    if (l.words.size() == 3) {
+      content = l.words[2];
+    } else {
+      for (const std::string& b : block_lines()) content += b + "\n";
+    }
+    std::error_code ec;
+    fs::create_directories(p.parent_path(), ec);
+    std::ofstream f(p, std::ios::binary);
+    f << content;
+    if (!f) error("cannot write " + l.words[1] + " in the simulator's folder");
+  } else if (cmd == "frames" || cmd == "seconds") {
+    words(l, 2, 2);
+    int64_t n;
+    if (cmd == "frames") {
+      n = whole(l, 1, "the number of frames");
+      if (n < 0) error("the number of frames is 0 or more");
+    } else {
+      int64_t units = duration(l, 1);
+      n = (units + host().frame_step() - 1) / host().frame_step();
+    }
+    if (!host().panel_loaded()) error("no panel is loaded");
+    for (int64_t i = 0; i < n; ++i) {
+      host().run_frame();
+      check_faults();
+    }
+  } else if (cmd == "click" || cmd == "press") {
+    words(l, 4, 4);
+    PlacedGauge& g = gauge(l.words[1]);
+    std::string why;
+    if (!host().press(g, point(l, 2), why)) error(why);
+    check_faults();
+    if (cmd == "click") host().release();
+  } else if (cmd == "drag") {
+    words(l, 3, 3);
+    std::string why;
+    if (!host().drag_to(point(l, 1), why)) error(why);
+    check_faults();
+  } else if (cmd == "release") {
+    words(l, 1, 1);
+    host().release();
+  } else if (cmd == "show" || cmd == "hide") {
+    words(l, 2, 2);
+    Window* w = nullptr;
+    double n;
+    for (Window& c : host().windows())
+      if (c.title == l.words[1] || (parse_number(l.words[1], n) && n == c.number)) w = &c;
+    if (w == nullptr) error("the panel has no window " + quote_text(l.words[1]));
+    w->visible = cmd == "show";
+  } else if (cmd == "unload") {
+    words(l, 1, 1);
+    host().unload();
+    check_faults();
+  } else if (cmd == "echo") {
+    std::string text;
+    for (size_t i = 1; i < l.words.size(); ++i) text += (i > 1 ? " " : "") + l.words[i];
+    out_ << text << "\n";
+  } else if (cmd == "clear") {
+    words(l, 2, 2);
+    if (l.words[1] != "events") error("clear takes: events");
+    event_mark_ = host().events().size();
+  } else if (cmd == "routines") {
+    words(l, 4, 4);
+    const std::string& ref = l.words[1];
+    size_t bang = ref.find('!');
+    if (bang == std::string::npos) error("routines takes MODULE!GAUGE");
+    LoadedModule& m = module(ref.substr(0, bang));
+    GAUGEHDR* header = nullptr;
+    for (GAUGEHDR* g : m.library->gauge_table())
+      if (g->name != nullptr && ref.substr(bang + 1) == g->name) header = g;
+    if (header == nullptr) error("module " + m.name + " has no gauge " + quote_text(ref.substr(bang + 1)));
+    uint32_t resource = static_cast<uint32_t>(whole(l, 2, "the resource"));
+    uint32_t phase = static_cast<uint32_t>(whole(l, 3, "the phase"));
+    host().clear_element_calls();
+    struct Call {
+      const char* name;
+      int slot;
+      int32_t result;
+    };
+    Call calls[] = {{"query", 24, header->query()},       {"install", 25, header->install(resource)},
+                    {"initialize", 26, header->initialize()}, {"update", 27, header->update()},
+                    {"generate", 28, header->generate(phase)}, {"draw", 29, header->draw()},
+                    {"kill", 31, header->kill()}};
+    for (const Call& c : calls)
+      if (c.result != element_service_result(c.slot))
+        failure(std::string("the ") + c.name + " routine returned " + std::to_string(c.result) +
+                ", not its service's result " + std::to_string(element_service_result(c.slot)));
+  } else if (cmd == "expect" || cmd == "print") {
+    bool expect = cmd == "expect";
+    const std::string& what = word(l, 1, "what to expect or print");
+    if (what == "events") {
+      const auto& events = host().events();
+      std::vector<KeyEvent> seen(events.begin() + static_cast<long>(event_mark_), events.end());
+      event_mark_ = events.size();
+      if (!expect) {
+        words(l, 2, 2);
+        if (seen.empty()) out_ << "events: none\n";
+        for (const KeyEvent& k : seen) out_ << "event " << event_text(k) << "\n";
+        return;
+      }
+      std::vector<EventSpec> want;
+      if (!(l.words.size() == 3 && l.words[2] == "none"))
+        for (size_t i = 2; i < l.words.size(); ++i) want.push_back(event_spec(l.words[i]));
+      if (l.words.size() == 2) error("expect events takes the events in order, or none");
+      ++checks_;
+      bool ok = want.size() == seen.size();
+      for (size_t i = 0; ok && i < want.size(); ++i)
+        ok = want[i].event == seen[i].event && (want[i].any_argument || want[i].argument == seen[i].argument);
+      if (!ok) {
+        std::string found;
+        for (const KeyEvent& k : seen) found += " " + event_text(k);
+        failure("found events:" + (found.empty() ? std::string(" none") : found));
+      }
+    } else if (what == "count") {
+      if (!expect) error("print count is not a command; use print events");
+      words(l, 4, 4);
+      EventSpec spec = event_spec(l.words[2]);
+      int64_t n = whole(l, 3, "the count");
+      const auto& events = host().events();
+      int64_t count = 0;
+      for (size_t i = event_mark_; i < events.size(); ++i)
+        if (events[i].event == spec.event && (spec.any_argument || events[i].argument == spec.argument)) ++count;
+      ++checks_;
+      if (count != n) failure("found " + std::to_string(count) + " of " + l.words[2]);
+    } else if (what == "var") {
+      words(l, expect ? 4 : 3, expect ? 4 : 3);
+      uint32_t t = token(l, 2);
+      double v = host().vars().get(t);
+      if (!expect) {
+        out_ << "var " << hex_text(t) << " " << number_text(v) << "\n";
+        return;
+      }
+      ++checks_;
+      if (!matches(expected(l, 3, "the value"), v)) failure("found " + number_text(v));
+    } else if (what == "block") {
+      if (expect) {
+        poke_or_expect_block(l, true);
+        return;
+      }
+      words(l, 5, 5);
+      std::vector<unsigned char>& b = block(l.words[2]);
+      int64_t offset = whole(l, 3, "the offset"), length = whole(l, 4, "the length");
+      if (offset < 0 || length < 0 || static_cast<size_t>(offset + length) > b.size())
+        error("the block " + quote_text(l.words[2]) + " holds " + std::to_string(b.size()) + " bytes");
+      static const char digits[] = "0123456789abcdef";
+      std::string s = "block " + quote_text(l.words[2]) + " " + std::to_string(offset) + ":";
+      for (int64_t i = 0; i < length; ++i) {
+        s += ' ';
+        s += digits[b[offset + i] >> 4];
+        s += digits[b[offset + i] & 15];
+      }
+      out_ << s << "\n";
+    } else if (what == "file" || what == "no-file") {
+      bool exists;
+      if (what == "no-file") {
+        if (!expect) error("print no-file is not a command");
+        words(l, 3, 3);
+        file_contents(l.words[2], exists);
+        ++checks_;
+        if (exists) failure(l.words[2] + " exists in the simulator's folder");
+        return;
+      }
+      words(l, 3, expect ? 4 : 3);
+      std::string content = file_contents(l.words[2], exists);
+      if (!expect) {
+        if (!exists) out_ << "file " << l.words[2] << ": none\n";
+        else out_ << "file " << l.words[2] << ":\n" << content << (content.empty() || content.back() == '\n' ? "" : "\n") << "end\n";
+        return;
+      }
+      std::string want;
+      if (l.words.size() == 4) want = l.words[3];
+      else
+        for (const std::string& b : block_lines()) want += b + "\n";
+      ++checks_;
+      if (!exists) failure(l.words[2] + " does not exist in the simulator's folder");
+      if (content != want) failure("found the content " + quote_text(content));
+    } else if (what == "gauges") {
+      words(l, expect ? 4 : 3, expect ? 4 : 3);
+      LoadedModule& m = module(l.words[2]);
+      bool complete = false;
+      std::vector<GAUGEHDR*> table = m.library->gauge_table(&complete);
+      if (!expect) {
+        for (size_t i = 0; i < table.size(); ++i)
+          out_ << i << " " << (table[i]->name != nullptr ? table[i]->name : "(no name)") << " " << table[i]->default_width_mm << "\n";
+        return;
+      }
+      ++checks_;
+      int64_t n = whole(l, 3, "the number of gauges");
+      if (!complete) failure("the gauge table has no null within " + std::to_string(ModuleLibrary::MAX_GAUGES) + " entries");
+      if (static_cast<int64_t>(table.size()) != n)
+        failure("the gauge table holds " + std::to_string(table.size()) + " gauges before its null");
+    } else if (what == "import") {
+      if (!expect) error("print import is not a command");
+      words(l, 3, 3);
+      LoadedModule& m = module(l.words[2]);
+      ++checks_;
+      const IMPORT_ENTRY* f = m.import_found;
+      if (f[0].id != IMPORT_PANELS_ID || f[0].panels != nullptr || f[1].id != 0 || f[1].panels != nullptr)
+        failure("ImportTable was not {0x0F, null}, {0, null} before the host filled it");
+      if (m.library->import_table()->entries[0].panels != Host::panels())
+        failure("ImportTable does not hold the host's services");
+      if (m.calls_during_start != 0)
+        failure("the start routine made " + std::to_string(m.calls_during_start) + " service calls");
+    } else if (what == "calls") {
+      const auto& calls = host().element_calls();
+      std::vector<std::string> found;
+      for (const ServiceCall& c : calls) {
+        found.push_back(std::to_string(c.slot) + " " + describe(c.element) + (c.extra != 0 ? " " + hex_text(c.extra) : ""));
+      }
+      if (!expect) {
+        words(l, 2, 2);
+        for (const std::string& f : found) out_ << "call " << f << "\n";
+        return;
+      }
+      words(l, 2, 2);
+      std::vector<std::string> want;
+      for (const std::string& b : block_lines()) {
+        bool ok;
+        std::vector<std::string> w = split_words(b, ok);
+        if (w.empty()) continue;
+        std::string s;
+        for (size_t i = 0; i < w.size(); ++i) s += (i ? " " : "") + w[i];
+        want.push_back(s);
+      }
+      ++checks_;
+      if (want != found) {
+        std::string msg = "found calls:";
+        for (const std::string& f : found) msg += "\n  " + f;
+        failure(msg);
+      }
+    } else if (what.find('@') != std::string::npos && expect) {
+      expect_element(l);
+    } else if (!expect) {
+      words(l, 2, 2);
+      if (what.find('@') != std::string::npos) {
+        ElementRef ref = element(what);
+        out_ << element_line(*ref.gauge, ref.index) << "\n";
+      } else {
+        PlacedGauge& g = gauge(what);
+        for (size_t i = 0; i < g.instance->elements().size(); ++i) out_ << element_line(g, i) << "\n";
+      }
+    } else {
+      error("unknown expectation " + quote_text(what));
+    }
+  } else {
+    error("unknown command " + quote_text(cmd));
+  }
+}
+
+int Runner::run(std::ostream& diagnostics) {
+  const Line* current = nullptr;
+  try {
+    load_lines();
+    while (next_ < lines_.size()) {
+      current = &lines_[next_++];
+      if (current->words.empty()) continue;
+      execute(*current);
+    }
+    current = nullptr;
+    if (host_) {
+      host_->unload();
+      check_faults();
+    }
+  } catch (const Stop& stop) {
+    std::string where = file_.filename().string();
+    if (current != nullptr) where += ":" + std::to_string(current->number);
+    diagnostics << where << ": " << (stop.code == SCENARIO_FAILED ? "FAILED" : "error") << ": " << stop.message << "\n";
+    if (current != nullptr) diagnostics << "  at: " << current->text << "\n";
+    return stop.code;
+  } catch (const std::exception& e) {
+    diagnostics << file_.filename().string() << ": error: " << e.what() << "\n";
+    return SCENARIO_ERROR;
+  }
+  out_ << "passed: " << checks_ << " checks\n";
+  return SCENARIO_PASSED;
+}
+
+}  // namespace
+
+int run_scenario(const fs::path& file, const Host::Options& options, std::ostream& out,
+                 std::ostream& diagnostics) {
+  Runner runner(file, options, out);
+  return runner.run(diagnostics);
+}
+
+}  // namespace gaugehost

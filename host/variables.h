@@ -1,0 +1,65 @@
+#pragma once
+
+// The simulator's variables as our host keeps them: token to value, with the tokens that run
+// on simulated time computed from it. Simulated time advances only when the host says so
+// (one frame step at a time), never with the wall clock, so every run is the same.
+
+#include <cstdint>
+#include <map>
+#include <set>
+
+namespace gaugehost {
+
+// Simulated time in units of 1/18,000,000 s: a tick (1/18 s) and any step given in whole
+// microseconds are both exact.
+constexpr int64_t TIME_UNITS_PER_SECOND = 18'000'000;
+constexpr int64_t TIME_UNITS_PER_TICK = TIME_UNITS_PER_SECOND / 18;  // 18 ticks per second
+
+// Tokens driven by simulated time.
+constexpr uint32_t TOKEN_TICK_COUNT = 0x1;     // 18 per second, wrapping at 65536
+constexpr uint32_t TOKEN_CLOCK_HOURS = 0x3;
+constexpr uint32_t TOKEN_CLOCK_MINUTES = 0x4;
+constexpr uint32_t TOKEN_CLOCK_SECONDS = 0x5;  // whole seconds 0 .. 59
+constexpr uint32_t TOKEN_SIM_TIME = 0x22d;     // simulation time in seconds
+
+class Variables {
+ public:
+  double get(uint32_t token) const;
+
+  // Sets a variable; for a time-driven token, moves its counter so that it reads `value` now.
+  void set(uint32_t token, double value);
+
+  // A change made by a key event: refused (false) while the variable is held.
+  bool apply(uint32_t token, double value);
+
+  void hold(uint32_t token, double value);  // set, and keep it there against events and ramps
+  void free(uint32_t token);
+  bool is_held(uint32_t token) const { return held_.count(token) != 0; }
+
+  // Moves a variable in a straight line from its value now to `target` over `duration`
+  // time units; false if the variable is held or runs on time.
+  bool ramp(uint32_t token, double target, int64_t duration);
+
+  void advance(int64_t units);
+  int64_t now() const { return elapsed_; }
+
+  void set_clock(int64_t seconds_of_day);
+  static bool is_time_token(uint32_t token);
+
+ private:
+  struct Ramp {
+    double from, to;
+    int64_t start, duration;
+  };
+  int64_t clock_units() const;
+
+  std::map<uint32_t, double> values_;
+  std::set<uint32_t> held_;
+  std::map<uint32_t, Ramp> ramps_;
+  int64_t elapsed_ = 0;                 // simulated time since the host started
+  int64_t tick_base_ = 0;               // tick counter value at time 0
+  int64_t clock_base_ = 12 * 3600;      // clock at time 0, seconds of the day (12:00:00)
+  double sim_time_base_ = 0;            // simulation time at time 0, seconds
+};
+
+}  // namespace gaugehost
