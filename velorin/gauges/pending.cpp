@@ -5,7 +5,6 @@
 
 namespace velorin {
 
-PENDING_GAUGE(Power_panel, "Power_panel", 150, 0x1000, gauge::parent(), gauge::end_parent(), gauge::end_of_list());
 PENDING_GAUGE(Torque, "Torque", 80, 0x1060, gauge::parent(), gauge::end_parent(), gauge::end_of_list());
 PENDING_GAUGE(Fuel_quantity, "Fuel_quantity", 80, 0x10B0, gauge::parent(), gauge::end_parent(), gauge::end_of_list());
 PENDING_GAUGE(Engine1_n1, "Engine1_n1", 80, 0x1200, gauge::parent(0xA609), gauge::end_parent(), gauge::end_of_list());

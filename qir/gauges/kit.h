@@ -1,0 +1,26 @@
+#pragma once
+
+// What every trainer gauge is written with: the definition builders, the run-time element
+// helpers, the host services and the shared rules, plus the module's own conventions.
+
+#include "framework/define.h"
+#include "framework/elements.h"
+#include "framework/format.h"
+#include "framework/helpers.h"
+#include "framework/services.h"
+
+namespace qir {
+
+using namespace gauge;
+using cockpit::limit;
+using cockpit::truncate_to;
+
+// Every trainer mouse function answers the host with 1.
+constexpr int32_t MOUSE_DONE = 1;
+
+}  // namespace qir
+
+// The opening of a trainer mouse list: the whole-gauge parent carrying the gauge's help
+// identifier and the nested help area, opened and closed at once, before the child areas.
+#define QIR_HELP_AREAS(help_id, ...) \
+  ::gauge::parent(help_id), ::gauge::parent(help_id, {0, 0, __VA_ARGS__}), ::gauge::end_parent()
