@@ -229,8 +229,8 @@ void apply_piece(ControlConfig& config, const Fields& fields) {
         config.key_bindings[toggle] = key;
   }
 
-  // The function is looked up (and the yaw and collective marks set) for any input name,
-  // but only joysticks 0 to 3 have a record to store it in.
+  // A line naming a joystick input has its function looked up (which sets the yaw and
+  // collective marks) whatever its joystick number; only joysticks 0 to 3 store the code.
   for (int slot = 0; slot < INPUT_SLOTS; ++slot) {
     if (!padded_equals(fields.input, INPUT_WIDTH, INPUT_NAMES[slot])) continue;
     const int16_t code = look_up_function(config, fields.name);
