@@ -3,7 +3,7 @@
 #   run_scenario.sh native SCENARIO NATIVE_BIN
 #     the native host on the native modules; passes when the run ends with the exit code the
 #     scenario announces ("# expect exit N" on a line of its own, 0 when it says nothing) and,
-#     where SCENARIO.out exists, prints exactly that.
+#     where SCENARIO.out exists, prints exactly that (and SCENARIO.err: its diagnostics).
 #   run_scenario.sh wine SCENARIO NATIVE_BIN WIN32_BIN
 #     the same scenario also by gaugehost.exe on the .gau modules under Wine: both runs must
 #     print the same bytes and end with the same exit code. Skipped (77) without Wine or
@@ -25,6 +25,9 @@ if [ "$mode" = native ]; then
   fi
   if [ -f "$scenario.out" ] && ! diff -u "$scenario.out" "$tmp/native.out"; then
     echo "output differs from $file.out"; status=1
+  fi
+  if [ -f "$scenario.err" ] && ! diff -u "$scenario.err" "$tmp/native.err"; then
+    echo "diagnostics differ from $file.err"; status=1
   fi
   if [ $status != 0 ]; then cat "$tmp/native.out"; cat "$tmp/native.err"; fi
   exit $status

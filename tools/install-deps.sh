@@ -3,7 +3,11 @@
 # the native tool chain and GoogleTest, the mingw-w64 i686 cross compiler for the
 # 32-bit gauge DLLs, and Wine with its 32-bit part to run them. Needs root for the
 # installs; without root it only reports what is missing.
+#   install-deps.sh           everything
+#   install-deps.sh --native  the native tool chain only (enough for the demo)
 set -u
+native_only=0
+[ "${1:-}" = --native ] && native_only=1
 
 need_native=()
 command -v cmake >/dev/null 2>&1 || need_native+=(cmake)
@@ -12,11 +16,12 @@ command -v g++ >/dev/null 2>&1 || need_native+=(g++)
 [ -d /usr/src/googletest ] || need_native+=(googletest)
 
 need_cross=()
-command -v i686-w64-mingw32-g++-posix >/dev/null 2>&1 || need_cross+=(g++-mingw-w64-i686-posix)
-
 need_wine=()
-command -v wine >/dev/null 2>&1 || need_wine+=(wine)
-dpkg -s wine32:i386 >/dev/null 2>&1 || need_wine+=(wine32:i386)
+if [ $native_only = 0 ]; then
+  command -v i686-w64-mingw32-g++-posix >/dev/null 2>&1 || need_cross+=(g++-mingw-w64-i686-posix)
+  command -v wine >/dev/null 2>&1 || need_wine+=(wine)
+  dpkg -s wine32:i386 >/dev/null 2>&1 || need_wine+=(wine32:i386)
+fi
 
 all=("${need_native[@]}" "${need_cross[@]}" "${need_wine[@]}")
 if [ ${#all[@]} -eq 0 ]; then

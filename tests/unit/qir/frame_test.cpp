@@ -2,6 +2,6 @@
 
 #include "framework/frame.h"
 
-TEST(QirFrame, LetsEveryLoadGoOn) {
+TEST(QirLibraryEntry, LetsTheLoadGoOnWhateverTheReason) {
   for (uint32_t reason : {0u, 1u, 2u, 3u}) EXPECT_TRUE(frame::library_entry(nullptr, reason, nullptr));
 }

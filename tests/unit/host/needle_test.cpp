@@ -1,0 +1,54 @@
+#include "host/needle.h"
+
+#include <gtest/gtest.h>
+
+using gaugehost::needle_angle;
+using gaugehost::normalized_degrees;
+
+namespace {
+constexpr PIXPOINT pivot{100, 100};
+}
+
+TEST(NeedleAngle, InterpolatesClockwiseBetweenMarks) {
+  // Marks straight up, right, down, left of the pivot: 0, 90, 180, 270 degrees.
+  NONLINEARITY torque[] = {{{100, 0}, 0}, {{200, 100}, 30}, {{100, 200}, 60}, {{0, 100}, 90}};
+  // A table listed from high to low values, still clockwise along the table.
+  NONLINEARITY amps[] = {{{200, 100}, 40}, {{100, 200}, 0}, {{0, 100}, -40}};
+  // A scale that passes straight up: 300, 0 and 60 degrees.
+  NONLINEARITY wrap[] = {{{13, 50}, 0}, {{100, 0}, 10}, {{187, 50}, 20}};
+  struct Case {
+    const NONLINEARITY* marks;
+    uint32_t count;
+    double value;
+    double degrees;  // unwrapped
+  } cases[] = {
+      {torque, 4, 0, 0},
+      {torque, 4, 15, 45},       // half way from up to right
+      {torque, 4, 60, 180},
+      {torque, 4, 100, 300},     // past the last mark: the last segment goes on (3 deg per unit)
+      {torque, 4, 120, 360},     // a full turn of a 120 scale
+      {torque, 4, -10, -30},     // before the first mark: the first segment goes back
+      {amps, 3, 40, 90},
+      {amps, 3, 20, 135},
+      {amps, 3, -40, 270},
+      {amps, 3, 60, 45},         // beyond the first mark, on the side away from the second
+      {wrap, 3, 5, 329.94326},   // half way from 299.8865 (atan2 of -87 and 50) to 360
+      {wrap, 3, 15, 390.05674},  // half way from 360 to 420.1135
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(needle_angle(c.marks, c.count, pivot, c.value), c.degrees, 1e-4) << c.value;
+}
+
+TEST(NeedleAngle, WithoutMarksTheValueIsTheAngle) {
+  EXPECT_EQ(needle_angle(nullptr, 0, pivot, 719), 719);    // one turn plus 359 degrees
+  EXPECT_EQ(needle_angle(nullptr, 0, pivot, -45), -45);
+  EXPECT_NEAR(normalized_degrees(719), 359, 1e-12);
+  EXPECT_NEAR(normalized_degrees(-45), 315, 1e-12);
+}
+
+TEST(NeedleAngle, EqualNeighbourValuesDoNotDivideByZero) {
+  NONLINEARITY flat[] = {{{100, 0}, 5}, {{200, 100}, 5}};
+  EXPECT_EQ(needle_angle(flat, 2, pivot, 5), 0);
+  NONLINEARITY one[] = {{{200, 100}, 5}};
+  EXPECT_EQ(needle_angle(one, 1, pivot, 50), 90);
+}
