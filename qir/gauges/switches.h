@@ -1,0 +1,32 @@
+#pragma once
+
+// The trainer's lower switch panel, QIRSwitches: the positions it keeps. Only the panel's
+// own callbacks and mouse functions write them (qir/gauges/switches.cpp); every trainer
+// radio reads switch_panel.avionics_master and stays dark unless it is 1.
+//
+// The toggled switches hold what the panel last sent and are never read back from the
+// simulator: a light already on in the simulator is switched on again by the first click.
+// The dimmer knobs turn but dim nothing.
+
+namespace qir {
+
+// Each field: start value, unit or range, and the switch whose click writes it (the
+// AVIONIC MASTER image also writes avionics_master, every frame).
+struct SwitchPanel {
+  int avionics_master = 1;              // = 1  1 while token 0x2e4 is exactly 1, else 0  AVIONIC MASTER click and image
+  double panel_dimmer = 0;              // = 0  degrees -60 .. 240, steps of 5             DIMMER PANEL
+  double instrument_dimmer = 0;         // = 0  degrees -60 .. 240, steps of 5             DIMMER INSTR
+  double map_dimmer = 0;                // = 0  degrees -60 .. 240, steps of 5             DIMMER MAP
+  double instrument_lights_switch = 0;  // = 0  0/1, last sent with event 0x100d6          INSTR LIGHTS
+  double nav_lights_switch = 0;         // = 0  0/1, last sent with event 0x1034b          NAV LIGHTS
+  double landing_light_switch = 0;      // = 0  0/1, last sent with event 0x100d7          LDG LIGHT
+  double fuel_pump_switch = 0;          // = 0  0/1, last sent with event 0x102bd          FUEL PUMP
+  double pitot_heat_switch = 0;         // = 0  0/1, the PITOT HEAT image                  PITOT HEAT
+  double magneto_key = 3;               // = 3  0 OFF, 1 R, 2 L, 3 BOTH                    the key
+  double generator_switch = 1;          // = 1  0/1, the GEN image                         GEN
+  double battery_switch = 1;            // = 1  0/1, the BAT image                         BAT
+};
+
+extern SwitchPanel switch_panel;
+
+}  // namespace qir
