@@ -1,0 +1,7 @@
+#include "velorin/gauges/engines.h"
+
+namespace velorin {
+
+constinit EngineState engines[2] = {};
+
+}  // namespace velorin

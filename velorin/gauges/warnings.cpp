@@ -1,0 +1,7 @@
+#include "velorin/gauges/warnings.h"
+
+namespace velorin {
+
+constinit Warnings warnings = {};
+
+}  // namespace velorin
