@@ -1,0 +1,69 @@
+// QIRAttitude: the attitude indicator, with the adjustable miniature aircraft.
+// Reads token 0x4e (pitch) and token 0x50 (bank) for the horizon and the bank ring, and its
+// own attitude_symbol_offset. Writes attitude_symbol_offset: its down and up areas move the
+// miniature aircraft, 5 pixels a step, repeating while held.
+
+#include "qir/gauges/kit.h"
+
+namespace qir {
+namespace {
+
+// The miniature aircraft's setting; only this gauge reads or writes it.
+struct AttitudeIndicator {
+  double attitude_symbol_offset = 0;  // -50 .. 90 pixels, miniature aircraft height; down/up areas
+};
+
+constinit AttitudeIndicator attitude_indicator;
+
+constexpr double PITCH_STOP = 43;                           // the horizon stops here either way
+constexpr double SYMBOL_STEP = 5;                           // pixels per click, or per frame held
+constexpr double SYMBOL_LOWEST = -50, SYMBOL_HIGHEST = 90;  // pixels
+
+double GAUGE_CALL horizon_pitch(ELEMENT_SPRITE* e) {
+  return limit(e->y_source.value, -PITCH_STOP, PITCH_STOP);
+}
+
+double GAUGE_CALL symbol_height(ELEMENT_MOVING_IMAGE*) {
+  return attitude_indicator.attitude_symbol_offset;
+}
+
+int32_t GAUGE_CALL symbol_down(PIXPOINT*, uint32_t) {
+  attitude_indicator.attitude_symbol_offset =
+      limit(attitude_indicator.attitude_symbol_offset - SYMBOL_STEP, SYMBOL_LOWEST, SYMBOL_HIGHEST);
+  return MOUSE_DONE;
+}
+
+int32_t GAUGE_CALL symbol_up(PIXPOINT*, uint32_t) {
+  attitude_indicator.attitude_symbol_offset =
+      limit(attitude_indicator.attitude_symbol_offset + SYMBOL_STEP, SYMBOL_LOWEST, SYMBOL_HIGHEST);
+  return MOUSE_DONE;
+}
+
+// The face carries the failure record too; image() takes none, so it is set here.
+constexpr Spec failing_face(uint32_t bitmap) {
+  Spec s = image(bitmap);
+  s.record.image.header.failure = fails_attitude;
+  return s;
+}
+
+GAUGE_TREE(tree, {
+//  depth  element
+    {0, failing_face(0x109a)},                                                                                             // face
+    {1, sprite(0x10a0, {16, 16}, {139, 139}).y(0x4e, 2).rotation(0x50, -1).calls_y(horizon_pitch).fails(fails_attitude)},  // horizon
+    {2, sprite(0x10a5, {16, 16}, {139, 139}).rotation(0x50, -1).texture(1.05f).fails(fails_attitude)},                     // bank ring
+    {3, moving(0x10a7, {0, 0}).y(0, -200, 200).calls_y(symbol_height).fails(fails_attitude)},                              // miniature aircraft
+});
+
+MOUSERECT mouse[] = {
+    QIR_HELP_AREAS(0xAB0D, 38, 18),
+    click_repeat({117, 222, 26, 62}, CURSOR_DOWN, symbol_down),
+    click_repeat({143, 222, 26, 62}, CURSOR_UP, symbol_up),
+    end_parent(),
+    end_of_list(),
+};
+
+}  // namespace
+
+constinit GAUGEHDR QIRAttitude = gauge_header("QIRAttitude", 100, tree, mouse);
+
+}  // namespace qir
