@@ -135,17 +135,28 @@ constexpr Tree<N> build_tree(Tree<N>* self, const Row (&rows)[N]) {
 // Element builders. Each returns a small value with chainable setters; a row takes it as
 // its Spec. Options not set stay 0 or null.
 
-constexpr Spec image(uint32_t bitmap, PIXPOINT at = {0, 0}, uint32_t flags = 0) {
-  Spec s{ELEMENT_KIND_STATIC_IMAGE, {}};
-  s.record.image = {detail::make_header(ELEMENT_KIND_STATIC_IMAGE, bitmap, at, flags)};
-  return s;
-}
-
 template <class Record, uint32_t Kind>
 struct Builder {
   Record r{};
   constexpr ELEMENT_HEADER& h() { return r.header; }
 };
+
+struct ImageSpec : Builder<ELEMENT_STATIC_IMAGE, ELEMENT_KIND_STATIC_IMAGE> {
+  constexpr ImageSpec& flags(uint32_t f) { h().image_flags = f; return *this; }
+  constexpr ImageSpec& fails(const FAILURE_RECORD* list) { h().failure = list; return *this; }
+  constexpr operator Spec() const {
+    Spec s{ELEMENT_KIND_STATIC_IMAGE, {}};
+    s.record.image = r;
+    return s;
+  }
+};
+
+// A static image: a gauge face, or a lamp that callbacks hide and show.
+constexpr ImageSpec image(uint32_t bitmap, PIXPOINT at = {0, 0}, uint32_t flags = 0) {
+  ImageSpec i;
+  i.r.header = detail::make_header(ELEMENT_KIND_STATIC_IMAGE, bitmap, at, flags);
+  return i;
+}
 
 struct NeedleSpec : Builder<ELEMENT_NEEDLE, ELEMENT_KIND_NEEDLE> {
   constexpr NeedleSpec& var(uint32_t token) { r.source = detail::var(token); return *this; }

@@ -39,16 +39,9 @@ int32_t GAUGE_CALL symbol_up(PIXPOINT*, uint32_t) {
   return MOUSE_DONE;
 }
 
-// The face carries the failure record too; image() takes none, so it is set here.
-constexpr Spec failing_face(uint32_t bitmap) {
-  Spec s = image(bitmap);
-  s.record.image.header.failure = fails_attitude;
-  return s;
-}
-
 GAUGE_TREE(tree, {
 //  depth  element
-    {0, failing_face(0x109a)},                                                                                             // face
+    {0, image(0x109a).fails(fails_attitude)},                                                                              // face
     {1, sprite(0x10a0, {16, 16}, {139, 139}).y(0x4e, 2).rotation(0x50, -1).calls_y(horizon_pitch).fails(fails_attitude)},  // horizon
     {2, sprite(0x10a5, {16, 16}, {139, 139}).rotation(0x50, -1).texture(1.05f).fails(fails_attitude)},                     // bank ring
     {3, moving(0x10a7, {0, 0}).y(0, -200, 200).calls_y(symbol_height).fails(fails_attitude)},                              // miniature aircraft

@@ -8,14 +8,9 @@
 namespace qir {
 namespace {
 
-constexpr double RANKINE_AT_0_C = 492;                 // 0 deg C is 491.67 deg R; the dial takes 492
-constexpr double SQUARE_INCHES_PER_SQUARE_FOOT = 144;  // psf to psi
+double GAUGE_CALL cht_c(ELEMENT_NEEDLE* e) { return rankine_to_celsius(e->source.value); }
 
-double GAUGE_CALL cht_c(ELEMENT_NEEDLE* e) { return (e->source.value - RANKINE_AT_0_C) * 5 / 9; }
-
-double GAUGE_CALL fuel_press_psi(ELEMENT_NEEDLE* e) {
-  return e->source.value / SQUARE_INCHES_PER_SQUARE_FOOT;
-}
+double GAUGE_CALL fuel_press_psi(ELEMENT_NEEDLE* e) { return psf_to_psi(e->source.value); }
 
 NONLINEARITY cht_marks[] = {
 //   face pixel    deg C

@@ -18,6 +18,11 @@ using cockpit::truncate_to;
 // Every trainer mouse function answers the host with 1.
 constexpr int32_t MOUSE_DONE = 1;
 
+// The simulator's engine temperatures come in degrees Rankine and its pressures in pounds
+// per square foot; the dials read deg C and psi. The trainer takes 0 deg C as 492 deg R.
+constexpr double rankine_to_celsius(double rankine) { return (rankine - 492) * 5 / 9; }
+constexpr double psf_to_psi(double psf) { return psf / 144; }  // 144 square inches a square foot
+
 }  // namespace qir
 
 // The opening of a trainer mouse list: the whole-gauge parent carrying the gauge's help

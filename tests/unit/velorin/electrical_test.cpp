@@ -6,12 +6,9 @@
 
 #include "framework/elements.h"
 #include "framework/gauge.h"
+#include "velorin/gauges/registry.h"
 #include "velorin/gauges/warnings.h"
 #include "velorin/state/saved_state.h"
-
-namespace velorin {
-extern GAUGEHDR Power_panel;
-}
 
 namespace {
 

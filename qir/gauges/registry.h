@@ -1,0 +1,39 @@
+#pragma once
+
+// The module's gauge headers, for the gauge table and for tests that reach a gauge directly.
+// Each is defined in its gauge's own file.
+
+#include "framework/gauge.h"
+
+namespace qir {
+
+extern GAUGEHDR QIRAirspeed;
+extern GAUGEHDR QIRAltimeter;
+extern GAUGEHDR QIREGTOAT;
+extern GAUGEHDR QIRAmpVolt;
+extern GAUGEHDR QIRFuel;
+extern GAUGEHDR QIRFuelFlow;
+extern GAUGEHDR QIRFuelPressCHT;
+extern GAUGEHDR QIROil;
+extern GAUGEHDR QIRRPM;
+extern GAUGEHDR QIRVSI;
+extern GAUGEHDR QIRG;
+extern GAUGEHDR QIRRadioNav2;
+extern GAUGEHDR QIRAttitude;
+extern GAUGEHDR QIRSwitches;
+extern GAUGEHDR QIRRadioAudio;
+extern GAUGEHDR QIRRadioNav1;
+extern GAUGEHDR QIRRadioXpndr;
+extern GAUGEHDR QIRUHF;
+extern GAUGEHDR QIRComm1;
+extern GAUGEHDR QIRGPS;
+extern GAUGEHDR QIRGPSNAV;
+extern GAUGEHDR QIRDME;
+extern GAUGEHDR QIRCOMPANNUNC;
+extern GAUGEHDR QIRTurn;
+extern GAUGEHDR QIROBS;
+extern GAUGEHDR QIRFLAPSELECTOR;
+extern GAUGEHDR QIRFLAPINDICATOR;
+extern GAUGEHDR HSI;
+
+}  // namespace qir
