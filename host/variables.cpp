@@ -7,7 +7,7 @@ bool Variables::is_time_token(uint32_t token) {
          token == TOKEN_CLOCK_MINUTES || token == TOKEN_CLOCK_SECONDS || token == TOKEN_SIM_TIME;
 }
 
-int64_t Variables::clock_units() const { return clock_base_ * TIME_UNITS_PER_SECOND + elapsed_; }
+int64_t Variables::clock_units() const { return clock_base_ + elapsed_; }
 
 double Variables::get(uint32_t token) const {
   int64_t clock_seconds = clock_units() / TIME_UNITS_PER_SECOND;
@@ -27,8 +27,8 @@ double Variables::get(uint32_t token) const {
 }
 
 void Variables::set_clock(int64_t seconds_of_day) {
-  int64_t elapsed_seconds = elapsed_ / TIME_UNITS_PER_SECOND;
-  clock_base_ = ((seconds_of_day - elapsed_seconds) % 86400 + 86400) % 86400;
+  constexpr int64_t DAY = 86400 * TIME_UNITS_PER_SECOND;
+  clock_base_ = ((seconds_of_day % 86400 * TIME_UNITS_PER_SECOND - elapsed_) % DAY + DAY) % DAY;
 }
 
 void Variables::set(uint32_t token, double value) {

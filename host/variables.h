@@ -43,6 +43,7 @@ class Variables {
   void advance(int64_t units);
   int64_t now() const { return elapsed_; }
 
+  // Sets the clock to the start of that second of the day, now.
   void set_clock(int64_t seconds_of_day);
   static bool is_time_token(uint32_t token);
 
@@ -58,7 +59,7 @@ class Variables {
   std::map<uint32_t, Ramp> ramps_;
   int64_t elapsed_ = 0;                 // simulated time since the host started
   int64_t tick_base_ = 0;               // tick counter value at time 0
-  int64_t clock_base_ = 12 * 3600;      // clock at time 0, seconds of the day (12:00:00)
+  int64_t clock_base_ = 12 * 3600 * TIME_UNITS_PER_SECOND;  // clock at time 0 (12:00:00), time units
   double sim_time_base_ = 0;            // simulation time at time 0, seconds
 };
 

@@ -82,3 +82,14 @@ TEST(Variables, RampsMoveInAStraightLine) {
   EXPECT_FALSE(v.ramp(0x4a, 10, 1));           // a held variable is not ramped
   EXPECT_FALSE(v.ramp(0x1, 10, 1));            // nor one that runs on time
 }
+
+TEST(Variables, SettingTheClockStartsAWholeSecond) {
+  Variables v;
+  v.advance(TIME_UNITS_PER_TICK * 10);        // part way into a second
+  v.set_clock(14 * 3600 + 35 * 60 + 58);
+  v.advance(TIME_UNITS_PER_TICK * 17);
+  EXPECT_EQ(v.get(0x5), 58);                  // 17 ticks later still the same second
+  v.advance(TIME_UNITS_PER_TICK);
+  EXPECT_EQ(v.get(0x5), 59);                  // the 18th tick starts the next one
+  EXPECT_EQ(v.get(0x4), 35);
+}
