@@ -1,0 +1,61 @@
+// The rules every trainer gauge keeps, checked over the whole gauge table, so that a gauge
+// written later cannot break them unnoticed.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "tests/unit/common/module_tables.h"
+
+using module_tables::for_each_element;
+using module_tables::gauges;
+
+TEST(QirTables, EveryGaugeKeepsTheModulesRules) {
+  ASSERT_EQ(gauges().size(), 28u);
+  for (GAUGEHDR* g : gauges()) {
+    SCOPED_TRACE(g->name);
+    EXPECT_EQ(g->version, GAUGE_HEADER_VERSION);
+    EXPECT_EQ(g->default_width_mm, 100u);
+    EXPECT_EQ(g->user_data, 0u);
+    EXPECT_EQ(g->element_list[0]->kind, ELEMENT_KIND_STATIC_IMAGE) << "the face is a static image";
+    EXPECT_EQ(module_tables::mouse_list_faults(g), "");
+    // The whole-gauge parent carries the gauge's help identifier; a nested help area, where
+    // there is one, carries the same one.
+    const MOUSERECT* m = g->mouse_areas;
+    EXPECT_NE(m[0].help_id, 0u);
+    EXPECT_EQ(m[0].box.w, 0);
+    for (size_t i = 1; m[i].kind == MOUSE_PARENT && m[i + 1].kind == MOUSE_END_PARENT; i += 2)
+      EXPECT_EQ(m[i].help_id, m[0].help_id);
+    for_each_element(g, [](ELEMENT_HEADER* e, const std::string& where) {
+      SCOPED_TRACE(where);
+      EXPECT_EQ(e->special_flags, 0u);
+      if (e->kind == ELEMENT_KIND_ICON) {
+        EXPECT_EQ(reinterpret_cast<ELEMENT_ICON*>(e)->icon_mode, 0u);
+      }
+      if (e->kind == ELEMENT_KIND_NEEDLE) {
+        double turn = reinterpret_cast<ELEMENT_NEEDLE*>(e)->max_degrees_per_tick;
+        EXPECT_TRUE(turn == 0 || turn == 6 || turn == 18) << "turn limit " << turn;
+      }
+      if (e->kind == ELEMENT_KIND_STRING) {
+        auto* s = reinterpret_cast<ELEMENT_STRING*>(e);
+        EXPECT_EQ(e->bitmap, NO_BITMAP);
+        EXPECT_EQ(s->charset, 1u);
+        EXPECT_TRUE(std::strcmp(s->font_name, "QUARTZ") == 0 || std::strcmp(s->font_name, "TAHOMA") == 0 ||
+                    std::strcmp(s->font_name, "Arial") == 0)
+            << s->font_name;
+        EXPECT_EQ(s->draw_flags, 0x25u);
+      }
+    });
+  }
+}
+
+// Every mouse function of the trainer answers the host with 1. (No host is attached in this
+// test, so the functions' key events go nowhere.)
+TEST(QirTables, EveryMouseFunctionAnswersOne) {
+  for (GAUGEHDR* g : gauges())
+    for (MOUSERECT* m = g->mouse_areas; m->kind != MOUSE_END_OF_LIST; ++m)
+      if (m->kind == MOUSE_CHILD && m->function != nullptr) {
+        PIXPOINT p{m->box.x + 1, m->box.y + 1};
+        EXPECT_EQ(m->function(&p, m->mouse_flags), 1) << g->name << " area at " << m->box.x << "," << m->box.y;
+      }
+}
