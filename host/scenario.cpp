@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -142,10 +141,64 @@ class Runner {
   int run(std::ostream& diagnostics);
 
  private:
-  using Handler = std::function<void(const Line&)>;
+  // The commands, each run by one member function; an expectation and its print form share
+  // a row of the second table.
+  struct Command {
+    const char* name;
+    void (Runner::*run)(const Line&);
+  };
+  struct Look {
+    const char* what;
+    void (Runner::*expect)(const Line&);  // null: no expect form
+    void (Runner::*print)(const Line&);   // null: no print form
+  };
+  static const Command COMMANDS[];
+  static const Look LOOKS[];
 
   void load_lines();
   void execute(const Line& line);
+
+  // The commands.
+  void panel(const Line& l);
+  void load(const Line& l);
+  void frame_step(const Line& l);
+  void clock(const Line& l);
+  void set_var(const Line& l);
+  void free_var(const Line& l);
+  void ramp(const Line& l);
+  void new_block(const Line& l);
+  void poke(const Line& l);
+  void put_file(const Line& l);
+  void run_frames(const Line& l);
+  void press(const Line& l);
+  void drag(const Line& l);
+  void release(const Line& l);
+  void show_window(const Line& l);
+  void unload(const Line& l);
+  void echo(const Line& l);
+  void clear(const Line& l);
+  void routines(const Line& l);
+  void expect_events(const Line& l);
+  void print_events(const Line& l);
+  void expect_count(const Line& l);
+  void expect_var(const Line& l);
+  void print_var(const Line& l);
+  void expect_block(const Line& l);
+  void print_block(const Line& l);
+  void expect_file(const Line& l);
+  void print_file(const Line& l);
+  void expect_no_file(const Line& l);
+  void expect_gauges(const Line& l);
+  void print_gauges(const Line& l);
+  void expect_import(const Line& l);
+  void expect_calls(const Line& l);
+  void print_calls(const Line& l);
+  void print_tree(const Line& l);
+  void expect_element(const Line& l);
+  void print_element(const Line& l);
+  void print_gauge(const Line& l);
+  std::vector<KeyEvent> take_events();
+  std::vector<std::string> calls_made();
   std::vector<std::string> block_lines();  // the lines after a block command, up to "end"
 
   // Words.
@@ -212,7 +265,6 @@ class Runner {
   std::string file_contents(const std::string& path, bool& exists);
   LoadedModule& module(const std::string& name);
 
-  void expect_element(const Line& l);
   void poke_or_expect_block(const Line& l, bool expect);
 
   fs::path file_;
@@ -490,302 +542,414 @@ void Runner::poke_or_expect_block(const Line& l, bool expect) {
   for (size_t i = 0; i < t->size; ++i) at[i] = static_cast<unsigned char>(u >> (8 * i));
 }
 
+const Runner::Command Runner::COMMANDS[] = {
+    {"panel", &Runner::panel},         {"load", &Runner::load},       {"frame-step", &Runner::frame_step},
+    {"clock", &Runner::clock},         {"set", &Runner::set_var},     {"hold", &Runner::set_var},
+    {"free", &Runner::free_var},       {"ramp", &Runner::ramp},       {"block", &Runner::new_block},
+    {"poke", &Runner::poke},           {"file", &Runner::put_file},   {"frames", &Runner::run_frames},
+    {"seconds", &Runner::run_frames},  {"click", &Runner::press},     {"press", &Runner::press},
+    {"drag", &Runner::drag},           {"release", &Runner::release}, {"show", &Runner::show_window},
+    {"hide", &Runner::show_window},    {"unload", &Runner::unload},   {"echo", &Runner::echo},
+    {"clear", &Runner::clear},         {"routines", &Runner::routines},
+};
+
+const Runner::Look Runner::LOOKS[] = {
+    {"events", &Runner::expect_events, &Runner::print_events},
+    {"count", &Runner::expect_count, nullptr},
+    {"var", &Runner::expect_var, &Runner::print_var},
+    {"block", &Runner::expect_block, &Runner::print_block},
+    {"file", &Runner::expect_file, &Runner::print_file},
+    {"no-file", &Runner::expect_no_file, nullptr},
+    {"gauges", &Runner::expect_gauges, &Runner::print_gauges},
+    {"import", &Runner::expect_import, nullptr},
+    {"calls", &Runner::expect_calls, &Runner::print_calls},
+    {"tree", nullptr, &Runner::print_tree},
+};
+
 void Runner::execute(const Line& l) {
   const std::string& cmd = l.words[0];
-  if (cmd == "panel") {
-    words(l, 2, 2);
-    std::string why;
-    if (!host().load_panel(scenario_path(l.words[1]), why)) error(why);
-    check_faults();
-  } else if (cmd == "load") {
-    words(l, 2, 2);
-    module(l.words[1]);
-    check_faults();
-  } else if (cmd == "frame-step") {
-    words(l, 2, 2);
-    int64_t units = duration(l, 1);
-    if (units <= 0) error("a frame step is more than 0 seconds");
-    host().set_frame_step(units);
-  } else if (cmd == "clock") {
-    words(l, 2, 2);
-    int h, m, s;
-    char c1, c2;
-    std::istringstream in(l.words[1]);
-    if (!(in >> h >> c1 >> m >> c2 >> s) || c1 != ':' || c2 != ':' || h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59)
-      error("the clock is set as HH:MM:SS");
-    host().vars().set_clock(h * 3600 + m * 60 + s);
-  } else if (cmd == "set" || cmd == "hold") {
-    words(l, 3, 3);
-    uint32_t t = token(l, 1);
-    double v = number(l, 2, "the value");
-    if (cmd == "set") host().vars().set(t, v);
-    else host().vars().hold(t, v);
-  } else if (cmd == "free") {
-    words(l, 2, 2);
-    host().vars().free(token(l, 1));
-  } else if (cmd == "ramp") {
-    words(l, 4, 4);
-    uint32_t t = token(l, 1);
-    if (!host().vars().ramp(t, number(l, 2, "the value"), duration(l, 3)))
-      error(hex_text(t) + " cannot be ramped: it is held or runs on simulated time");
-  } else if (cmd == "block") {
-    words(l, 3, 3);
-    int64_t size = whole(l, 2, "the size");
-    if (size <= 0 || size > (1 << 20)) error("a block holds 1 to 1048576 bytes");
-    std::string why;
-    if (!host().register_block(l.words[1], static_cast<size_t>(size), why)) error(why);
-  } else if (cmd == "poke") {
-    poke_or_expect_block(l, false);
-  } else if (cmd == "file") {
-    words(l, 2, 3);
-    fs::path p = host().work_dir() / sim_path(l.words[1]);
-    std::string content;
-    if (l.words.size() == 3) {
-      content = l.words[2];
-    } else {
-      for (const std::string& b : block_lines()) content += b + "\n";
-    }
-    std::error_code ec;
-    fs::create_directories(p.parent_path(), ec);
-    std::ofstream f(p, std::ios::binary);
-    f << content;
-    if (!f) error("cannot write " + l.words[1] + " in the simulator's folder");
-  } else if (cmd == "frames" || cmd == "seconds") {
-    words(l, 2, 2);
-    int64_t n;
-    if (cmd == "frames") {
-      n = whole(l, 1, "the number of frames");
-      if (n < 0) error("the number of frames is 0 or more");
-    } else {
-      int64_t units = duration(l, 1);
-      n = (units + host().frame_step() - 1) / host().frame_step();
-    }
-    if (!host().panel_loaded()) error("no panel is loaded");
-    for (int64_t i = 0; i < n; ++i) {
-      host().run_frame();
-      check_faults();
-    }
-  } else if (cmd == "click" || cmd == "press") {
-    words(l, 4, 4);
-    PlacedGauge& g = gauge(l.words[1]);
-    std::string why;
-    if (!host().press(g, point(l, 2), why)) error(why);
-    check_faults();
-    if (cmd == "click") host().release();
-  } else if (cmd == "drag") {
-    words(l, 3, 3);
-    std::string why;
-    if (!host().drag_to(point(l, 1), why)) error(why);
-    check_faults();
-  } else if (cmd == "release") {
-    words(l, 1, 1);
-    host().release();
-  } else if (cmd == "show" || cmd == "hide") {
-    words(l, 2, 2);
-    Window* w = nullptr;
-    double n;
-    for (Window& c : host().windows())
-      if (c.title == l.words[1] || (parse_number(l.words[1], n) && n == c.number)) w = &c;
-    if (w == nullptr) error("the panel has no window " + quote_text(l.words[1]));
-    w->visible = cmd == "show";
-  } else if (cmd == "unload") {
-    words(l, 1, 1);
-    host().unload();
-    check_faults();
-  } else if (cmd == "echo") {
-    std::string text;
-    for (size_t i = 1; i < l.words.size(); ++i) text += (i > 1 ? " " : "") + l.words[i];
-    out_ << text << "\n";
-  } else if (cmd == "clear") {
-    words(l, 2, 2);
-    if (l.words[1] != "events") error("clear takes: events");
-    event_mark_ = host().events().size();
-  } else if (cmd == "routines") {
-    words(l, 4, 4);
-    const std::string& ref = l.words[1];
-    size_t bang = ref.find('!');
-    if (bang == std::string::npos) error("routines takes MODULE!GAUGE");
-    LoadedModule& m = module(ref.substr(0, bang));
-    GAUGEHDR* header = nullptr;
-    for (GAUGEHDR* g : m.library->gauge_table())
-      if (g->name != nullptr && ref.substr(bang + 1) == g->name) header = g;
-    if (header == nullptr) error("module " + m.name + " has no gauge " + quote_text(ref.substr(bang + 1)));
-    uint32_t resource = static_cast<uint32_t>(whole(l, 2, "the resource"));
-    uint32_t phase = static_cast<uint32_t>(whole(l, 3, "the phase"));
-    host().clear_element_calls();
-    struct Call {
-      const char* name;
-      int slot;
-      int32_t result;
-    };
-    Call calls[] = {{"query", 24, header->query()},       {"install", 25, header->install(resource)},
-                    {"initialize", 26, header->initialize()}, {"update", 27, header->update()},
-                    {"generate", 28, header->generate(phase)}, {"draw", 29, header->draw()},
-                    {"kill", 31, header->kill()}};
-    for (const Call& c : calls)
-      if (c.result != element_service_result(c.slot))
-        failure(std::string("the ") + c.name + " routine returned " + std::to_string(c.result) +
-                ", not its service's result " + std::to_string(element_service_result(c.slot)));
-  } else if (cmd == "expect" || cmd == "print") {
-    bool expect = cmd == "expect";
-    const std::string& what = word(l, 1, "what to expect or print");
-    if (what == "events") {
-      const auto& events = host().events();
-      std::vector<KeyEvent> seen(events.begin() + static_cast<long>(event_mark_), events.end());
-      event_mark_ = events.size();
-      if (!expect) {
-        words(l, 2, 2);
-        if (seen.empty()) out_ << "events: none\n";
-        for (const KeyEvent& k : seen) out_ << "event " << event_text(k) << "\n";
-        return;
-      }
-      std::vector<EventSpec> want;
-      if (!(l.words.size() == 3 && l.words[2] == "none"))
-        for (size_t i = 2; i < l.words.size(); ++i) want.push_back(event_spec(l.words[i]));
-      if (l.words.size() == 2) error("expect events takes the events in order, or none");
-      ++checks_;
-      bool ok = want.size() == seen.size();
-      for (size_t i = 0; ok && i < want.size(); ++i)
-        ok = want[i].event == seen[i].event && (want[i].any_argument || want[i].argument == seen[i].argument);
-      if (!ok) {
-        std::string found;
-        for (const KeyEvent& k : seen) found += " " + event_text(k);
-        failure("found events:" + (found.empty() ? std::string(" none") : found));
-      }
-    } else if (what == "count") {
-      if (!expect) error("print count is not a command; use print events");
-      words(l, 4, 4);
-      EventSpec spec = event_spec(l.words[2]);
-      int64_t n = whole(l, 3, "the count");
-      const auto& events = host().events();
-      int64_t count = 0;
-      for (size_t i = event_mark_; i < events.size(); ++i)
-        if (events[i].event == spec.event && (spec.any_argument || events[i].argument == spec.argument)) ++count;
-      ++checks_;
-      if (count != n) failure("found " + std::to_string(count) + " of " + l.words[2]);
-    } else if (what == "var") {
-      words(l, expect ? 4 : 3, expect ? 4 : 3);
-      uint32_t t = token(l, 2);
-      double v = host().vars().get(t);
-      if (!expect) {
-        out_ << "var " << hex_text(t) << " " << number_text(v) << "\n";
-        return;
-      }
-      ++checks_;
-      if (!matches(expected(l, 3, "the value"), v)) failure("found " + number_text(v));
-    } else if (what == "block") {
-      if (expect) {
-        poke_or_expect_block(l, true);
-        return;
-      }
-      words(l, 5, 5);
-      std::vector<unsigned char>& b = block(l.words[2]);
-      int64_t offset = whole(l, 3, "the offset"), length = whole(l, 4, "the length");
-      if (offset < 0 || length < 0 || static_cast<size_t>(offset + length) > b.size())
-        error("the block " + quote_text(l.words[2]) + " holds " + std::to_string(b.size()) + " bytes");
-      static const char digits[] = "0123456789abcdef";
-      std::string s = "block " + quote_text(l.words[2]) + " " + std::to_string(offset) + ":";
-      for (int64_t i = 0; i < length; ++i) {
-        s += ' ';
-        s += digits[b[offset + i] >> 4];
-        s += digits[b[offset + i] & 15];
-      }
-      out_ << s << "\n";
-    } else if (what == "file" || what == "no-file") {
-      bool exists;
-      if (what == "no-file") {
-        if (!expect) error("print no-file is not a command");
-        words(l, 3, 3);
-        file_contents(l.words[2], exists);
-        ++checks_;
-        if (exists) failure(l.words[2] + " exists in the simulator's folder");
-        return;
-      }
-      words(l, 3, expect ? 4 : 3);
-      std::string content = file_contents(l.words[2], exists);
-      if (!expect) {
-        if (!exists) out_ << "file " << l.words[2] << ": none\n";
-        else out_ << "file " << l.words[2] << ":\n" << content << (content.empty() || content.back() == '\n' ? "" : "\n") << "end\n";
-        return;
-      }
-      std::string want;
-      if (l.words.size() == 4) want = l.words[3];
-      else
-        for (const std::string& b : block_lines()) want += b + "\n";
-      ++checks_;
-      if (!exists) failure(l.words[2] + " does not exist in the simulator's folder");
-      if (content != want) failure("found the content " + quote_text(content));
-    } else if (what == "gauges") {
-      words(l, expect ? 4 : 3, expect ? 4 : 3);
-      LoadedModule& m = module(l.words[2]);
-      bool complete = false;
-      std::vector<GAUGEHDR*> table = m.library->gauge_table(&complete);
-      if (!expect) {
-        for (size_t i = 0; i < table.size(); ++i)
-          out_ << i << " " << (table[i]->name != nullptr ? table[i]->name : "(no name)") << " " << table[i]->default_width_mm << "\n";
-        return;
-      }
-      ++checks_;
-      int64_t n = whole(l, 3, "the number of gauges");
-      if (!complete) failure("the gauge table has no null within " + std::to_string(ModuleLibrary::MAX_GAUGES) + " entries");
-      if (static_cast<int64_t>(table.size()) != n)
-        failure("the gauge table holds " + std::to_string(table.size()) + " gauges before its null");
-    } else if (what == "import") {
-      if (!expect) error("print import is not a command");
-      words(l, 3, 3);
-      LoadedModule& m = module(l.words[2]);
-      ++checks_;
-      const IMPORT_ENTRY* f = m.import_found;
-      if (f[0].id != IMPORT_PANELS_ID || f[0].panels != nullptr || f[1].id != 0 || f[1].panels != nullptr)
-        failure("ImportTable was not {0x0F, null}, {0, null} before the host filled it");
-      if (m.library->import_table()->entries[0].panels != Host::panels())
-        failure("ImportTable does not hold the host's services");
-      if (m.calls_during_start != 0)
-        failure("the start routine made " + std::to_string(m.calls_during_start) + " service calls");
-    } else if (what == "calls") {
-      const auto& calls = host().element_calls();
-      std::vector<std::string> found;
-      for (const ServiceCall& c : calls) {
-        found.push_back(std::to_string(c.slot) + " " + describe(c.element) + (c.extra != 0 ? " " + hex_text(c.extra) : ""));
-      }
-      if (!expect) {
-        words(l, 2, 2);
-        for (const std::string& f : found) out_ << "call " << f << "\n";
-        return;
-      }
-      words(l, 2, 2);
-      std::vector<std::string> want;
-      for (const std::string& b : block_lines()) {
-        bool ok;
-        std::vector<std::string> w = split_words(b, ok);
-        if (w.empty()) continue;
-        std::string s;
-        for (size_t i = 0; i < w.size(); ++i) s += (i ? " " : "") + w[i];
-        want.push_back(s);
-      }
-      ++checks_;
-      if (want != found) {
-        std::string msg = "found calls:";
-        for (const std::string& f : found) msg += "\n  " + f;
-        failure(msg);
-      }
-    } else if (what.find('@') != std::string::npos && expect) {
-      expect_element(l);
-    } else if (!expect) {
-      words(l, 2, 2);
-      if (what.find('@') != std::string::npos) {
-        ElementRef ref = element(what);
-        out_ << element_line(*ref.gauge, ref.index) << "\n";
-      } else {
-        PlacedGauge& g = gauge(what);
-        for (size_t i = 0; i < g.instance->elements().size(); ++i) out_ << element_line(g, i) << "\n";
-      }
-    } else {
-      error("unknown expectation " + quote_text(what));
-    }
-  } else {
-    error("unknown command " + quote_text(cmd));
+  for (const Command& c : COMMANDS)
+    if (cmd == c.name) return (this->*c.run)(l);
+  if (cmd != "expect" && cmd != "print") error("unknown command " + quote_text(cmd));
+  bool expect = cmd == "expect";
+  const std::string& what = word(l, 1, "what to expect or print");
+  for (const Look& look : LOOKS) {
+    if (what != look.what) continue;
+    auto run = expect ? look.expect : look.print;
+    if (run == nullptr) error(cmd + " " + what + " is not a command");
+    return (this->*run)(l);
   }
+  if (what.find('@') != std::string::npos) return expect ? expect_element(l) : print_element(l);
+  if (expect) error("unknown expectation " + quote_text(what));
+  print_gauge(l);
+}
+
+void Runner::panel(const Line& l) {
+  words(l, 2, 2);
+  std::string why;
+  if (!host().load_panel(scenario_path(l.words[1]), why)) error(why);
+  check_faults();
+}
+
+void Runner::load(const Line& l) {
+  words(l, 2, 2);
+  module(l.words[1]);
+  check_faults();
+}
+
+void Runner::frame_step(const Line& l) {
+  words(l, 2, 2);
+  int64_t units = duration(l, 1);
+  if (units <= 0) error("a frame step is more than 0 seconds");
+  host().set_frame_step(units);
+}
+
+void Runner::clock(const Line& l) {
+  words(l, 2, 2);
+  int h, m, s;
+  char c1, c2;
+  std::istringstream in(l.words[1]);
+  if (!(in >> h >> c1 >> m >> c2 >> s) || c1 != ':' || c2 != ':' || h < 0 || h > 23 || m < 0 || m > 59 ||
+      s < 0 || s > 59)
+    error("the clock is set as HH:MM:SS");
+  host().vars().set_clock(h * 3600 + m * 60 + s);
+}
+
+void Runner::set_var(const Line& l) {
+  words(l, 3, 3);
+  uint32_t t = token(l, 1);
+  double v = number(l, 2, "the value");
+  if (l.words[0] == "set") host().vars().set(t, v);
+  else host().vars().hold(t, v);
+}
+
+void Runner::free_var(const Line& l) {
+  words(l, 2, 2);
+  host().vars().free(token(l, 1));
+}
+
+void Runner::ramp(const Line& l) {
+  words(l, 4, 4);
+  uint32_t t = token(l, 1);
+  if (!host().vars().ramp(t, number(l, 2, "the value"), duration(l, 3)))
+    error(hex_text(t) + " cannot be ramped: it is held or runs on simulated time");
+}
+
+void Runner::new_block(const Line& l) {
+  words(l, 3, 3);
+  int64_t size = whole(l, 2, "the size");
+  if (size <= 0 || size > (1 << 20)) error("a block holds 1 to 1048576 bytes");
+  std::string why;
+  if (!host().register_block(l.words[1], static_cast<size_t>(size), why)) error(why);
+}
+
+void Runner::poke(const Line& l) { poke_or_expect_block(l, false); }
+
+void Runner::put_file(const Line& l) {
+  words(l, 2, 3);
+  fs::path p = host().work_dir() / sim_path(l.words[1]);
+  std::string content;
+  if (l.words.size() == 3) content = l.words[2];
+  else
+    for (const std::string& b : block_lines()) content += b + "\n";
+  std::error_code ec;
+  fs::create_directories(p.parent_path(), ec);
+  std::ofstream f(p, std::ios::binary);
+  f << content;
+  if (!f) error("cannot write " + l.words[1] + " in the simulator's folder");
+}
+
+void Runner::run_frames(const Line& l) {
+  words(l, 2, 2);
+  int64_t n;
+  if (l.words[0] == "frames") {
+    n = whole(l, 1, "the number of frames");
+    if (n < 0) error("the number of frames is 0 or more");
+  } else {
+    int64_t units = duration(l, 1);
+    n = (units + host().frame_step() - 1) / host().frame_step();
+  }
+  if (!host().panel_loaded()) error("no panel is loaded");
+  for (int64_t i = 0; i < n; ++i) {
+    host().run_frame();
+    check_faults();
+  }
+}
+
+void Runner::press(const Line& l) {
+  words(l, 4, 4);
+  PlacedGauge& g = gauge(l.words[1]);
+  std::string why;
+  if (!host().press(g, point(l, 2), why)) error(why);
+  check_faults();
+  if (l.words[0] == "click") host().release();
+}
+
+void Runner::drag(const Line& l) {
+  words(l, 3, 3);
+  std::string why;
+  if (!host().drag_to(point(l, 1), why)) error(why);
+  check_faults();
+}
+
+void Runner::release(const Line& l) {
+  words(l, 1, 1);
+  host().release();
+}
+
+void Runner::show_window(const Line& l) {
+  words(l, 2, 2);
+  Window* w = nullptr;
+  double n;
+  for (Window& c : host().windows())
+    if (c.title == l.words[1] || (parse_number(l.words[1], n) && n == c.number)) w = &c;
+  if (w == nullptr) error("the panel has no window " + quote_text(l.words[1]));
+  w->visible = l.words[0] == "show";
+}
+
+void Runner::unload(const Line& l) {
+  words(l, 1, 1);
+  host().unload();
+  check_faults();
+}
+
+void Runner::echo(const Line& l) {
+  std::string text;
+  for (size_t i = 1; i < l.words.size(); ++i) text += (i > 1 ? " " : "") + l.words[i];
+  out_ << text << "\n";
+}
+
+void Runner::clear(const Line& l) {
+  words(l, 2, 2);
+  if (l.words[1] != "events") error("clear takes: events");
+  event_mark_ = host().events().size();
+}
+
+void Runner::routines(const Line& l) {
+  words(l, 4, 4);
+  const std::string& ref = l.words[1];
+  size_t bang = ref.find('!');
+  if (bang == std::string::npos) error("routines takes MODULE!GAUGE");
+  LoadedModule& m = module(ref.substr(0, bang));
+  GAUGEHDR* header = nullptr;
+  for (GAUGEHDR* g : m.library->gauge_table())
+    if (g->name != nullptr && ref.substr(bang + 1) == g->name) header = g;
+  if (header == nullptr) error("module " + m.name + " has no gauge " + quote_text(ref.substr(bang + 1)));
+  uint32_t resource = static_cast<uint32_t>(whole(l, 2, "the resource"));
+  uint32_t phase = static_cast<uint32_t>(whole(l, 3, "the phase"));
+  host().clear_element_calls();
+  struct Call {
+    const char* name;
+    int slot;
+    int32_t result;
+  };
+  const Call calls[] = {{"query", 24, header->query()},          {"install", 25, header->install(resource)},
+                        {"initialize", 26, header->initialize()}, {"update", 27, header->update()},
+                        {"generate", 28, header->generate(phase)}, {"draw", 29, header->draw()},
+                        {"kill", 31, header->kill()}};
+  for (const Call& c : calls)
+    if (c.result != element_service_result(c.slot))
+      failure(std::string("the ") + c.name + " routine returned " + std::to_string(c.result) +
+              ", not its service's result " + std::to_string(element_service_result(c.slot)));
+}
+
+std::vector<KeyEvent> Runner::take_events() {
+  const auto& events = host().events();
+  std::vector<KeyEvent> seen(events.begin() + static_cast<long>(event_mark_), events.end());
+  event_mark_ = events.size();
+  return seen;
+}
+
+void Runner::expect_events(const Line& l) {
+  if (l.words.size() == 2) error("expect events takes the events in order, or none");
+  std::vector<EventSpec> want;
+  if (!(l.words.size() == 3 && l.words[2] == "none"))
+    for (size_t i = 2; i < l.words.size(); ++i) want.push_back(event_spec(l.words[i]));
+  std::vector<KeyEvent> seen = take_events();
+  ++checks_;
+  bool ok = want.size() == seen.size();
+  for (size_t i = 0; ok && i < want.size(); ++i)
+    ok = want[i].event == seen[i].event && (want[i].any_argument || want[i].argument == seen[i].argument);
+  if (ok) return;
+  std::string found;
+  for (const KeyEvent& k : seen) found += " " + event_text(k);
+  failure("found events:" + (found.empty() ? std::string(" none") : found));
+}
+
+void Runner::print_events(const Line& l) {
+  words(l, 2, 2);
+  std::vector<KeyEvent> seen = take_events();
+  if (seen.empty()) out_ << "events: none\n";
+  for (const KeyEvent& k : seen) out_ << "event " << event_text(k) << "\n";
+}
+
+void Runner::expect_count(const Line& l) {
+  words(l, 4, 4);
+  EventSpec spec = event_spec(l.words[2]);
+  int64_t n = whole(l, 3, "the count");
+  const auto& events = host().events();
+  int64_t count = 0;
+  for (size_t i = event_mark_; i < events.size(); ++i)
+    if (events[i].event == spec.event && (spec.any_argument || events[i].argument == spec.argument)) ++count;
+  ++checks_;
+  if (count != n) failure("found " + std::to_string(count) + " of " + l.words[2]);
+}
+
+void Runner::expect_var(const Line& l) {
+  words(l, 4, 4);
+  double v = host().vars().get(token(l, 2));
+  ++checks_;
+  if (!matches(expected(l, 3, "the value"), v)) failure("found " + number_text(v));
+}
+
+void Runner::print_var(const Line& l) {
+  words(l, 3, 3);
+  uint32_t t = token(l, 2);
+  out_ << "var " << hex_text(t) << " " << number_text(host().vars().get(t)) << "\n";
+}
+
+void Runner::expect_block(const Line& l) { poke_or_expect_block(l, true); }
+
+void Runner::print_block(const Line& l) {
+  words(l, 5, 5);
+  std::vector<unsigned char>& b = block(l.words[2]);
+  int64_t offset = whole(l, 3, "the offset"), length = whole(l, 4, "the length");
+  if (offset < 0 || length < 0 || static_cast<size_t>(offset + length) > b.size())
+    error("the block " + quote_text(l.words[2]) + " holds " + std::to_string(b.size()) + " bytes");
+  static const char digits[] = "0123456789abcdef";
+  std::string s = "block " + quote_text(l.words[2]) + " " + std::to_string(offset) + ":";
+  for (int64_t i = 0; i < length; ++i) {
+    s += ' ';
+    s += digits[b[offset + i] >> 4];
+    s += digits[b[offset + i] & 15];
+  }
+  out_ << s << "\n";
+}
+
+void Runner::expect_file(const Line& l) {
+  words(l, 3, 4);
+  bool exists;
+  std::string content = file_contents(l.words[2], exists);
+  std::string want;
+  if (l.words.size() == 4) want = l.words[3];
+  else
+    for (const std::string& b : block_lines()) want += b + "\n";
+  ++checks_;
+  if (!exists) failure(l.words[2] + " does not exist in the simulator's folder");
+  if (content != want) failure("found the content " + quote_text(content));
+}
+
+void Runner::print_file(const Line& l) {
+  words(l, 3, 3);
+  bool exists;
+  std::string content = file_contents(l.words[2], exists);
+  if (!exists) {
+    out_ << "file " << l.words[2] << ": none\n";
+    return;
+  }
+  bool ends_line = content.empty() || content.back() == '\n';
+  out_ << "file " << l.words[2] << ":\n" << content << (ends_line ? "" : "\n") << "end\n";
+}
+
+void Runner::expect_no_file(const Line& l) {
+  words(l, 3, 3);
+  bool exists;
+  file_contents(l.words[2], exists);
+  ++checks_;
+  if (exists) failure(l.words[2] + " exists in the simulator's folder");
+}
+
+void Runner::expect_gauges(const Line& l) {
+  words(l, 4, 4);
+  LoadedModule& m = module(l.words[2]);
+  int64_t n = whole(l, 3, "the number of gauges");
+  bool complete = false;
+  std::vector<GAUGEHDR*> table = m.library->gauge_table(&complete);
+  ++checks_;
+  if (!complete) failure("the gauge table has no null within " + std::to_string(ModuleLibrary::MAX_GAUGES) + " entries");
+  if (static_cast<int64_t>(table.size()) != n)
+    failure("the gauge table holds " + std::to_string(table.size()) + " gauges before its null");
+}
+
+void Runner::print_gauges(const Line& l) {
+  words(l, 3, 3);
+  std::vector<GAUGEHDR*> table = module(l.words[2]).library->gauge_table();
+  for (size_t i = 0; i < table.size(); ++i)
+    out_ << i << " " << (table[i]->name != nullptr ? table[i]->name : "(no name)") << " " << table[i]->default_width_mm << "\n";
+}
+
+void Runner::expect_import(const Line& l) {
+  words(l, 3, 3);
+  LoadedModule& m = module(l.words[2]);
+  ++checks_;
+  const IMPORT_ENTRY* f = m.import_found;
+  if (f[0].id != IMPORT_PANELS_ID || f[0].panels != nullptr || f[1].id != 0 || f[1].panels != nullptr)
+    failure("ImportTable was not {0x0F, null}, {0, null} before the host filled it");
+  if (m.library->import_table()->entries[0].panels != Host::panels())
+    failure("ImportTable does not hold the host's services");
+  if (m.calls_during_start != 0)
+    failure("the start routine made " + std::to_string(m.calls_during_start) + " service calls");
+}
+
+std::vector<std::string> Runner::calls_made() {
+  std::vector<std::string> found;
+  for (const ServiceCall& c : host().element_calls())
+    found.push_back(std::to_string(c.slot) + " " + describe(c.element) + (c.extra != 0 ? " " + hex_text(c.extra) : ""));
+  return found;
+}
+
+void Runner::expect_calls(const Line& l) {
+  words(l, 2, 2);
+  std::vector<std::string> want;
+  for (const std::string& b : block_lines()) {
+    bool ok;
+    std::vector<std::string> w = split_words(b, ok);
+    if (w.empty()) continue;
+    std::string s;
+    for (size_t i = 0; i < w.size(); ++i) s += (i ? " " : "") + w[i];
+    want.push_back(s);
+  }
+  std::vector<std::string> found = calls_made();
+  ++checks_;
+  if (want == found) return;
+  std::string msg = "found calls:";
+  for (const std::string& f : found) msg += "\n  " + f;
+  failure(msg);
+}
+
+void Runner::print_calls(const Line& l) {
+  words(l, 2, 2);
+  for (const std::string& f : calls_made()) out_ << "call " << f << "\n";
+}
+
+// The gauge's tree as the module defines it: one line per element, indented by its depth,
+// with its kind, bitmap, face position and whether it starts hidden.
+void Runner::print_tree(const Line& l) {
+  words(l, 3, 3);
+  PlacedGauge& g = gauge(l.words[2]);
+  auto& slots = g.instance->elements();
+  out_ << gauge_reference(g) << " tree:\n";
+  for (size_t i = 0; i < slots.size(); ++i) {
+    const ELEMENT_HEADER* e = slots[i].source;
+    out_ << std::string(2 * static_cast<size_t>(slots[i].depth), ' ') << "@" << i << " "
+         << element_kind_name(e->kind) << " ";
+    if (e->kind == ELEMENT_KIND_STRING) out_ << reinterpret_cast<const ELEMENT_STRING*>(e)->max_chars << " chars";
+    else out_ << hex_text(e->bitmap);
+    out_ << " at " << e->position.x << "," << e->position.y << ((e->image_flags & IMAGE_HIDDEN) ? " hidden" : "")
+         << "\n";
+  }
+}
+
+void Runner::print_element(const Line& l) {
+  words(l, 2, 2);
+  ElementRef ref = element(l.words[1]);
+  out_ << element_line(*ref.gauge, ref.index) << "\n";
+}
+
+void Runner::print_gauge(const Line& l) {
+  words(l, 2, 2);
+  PlacedGauge& g = gauge(l.words[1]);
+  for (size_t i = 0; i < g.instance->elements().size(); ++i) out_ << element_line(g, i) << "\n";
 }
 
 int Runner::run(std::ostream& diagnostics) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // Scenario files: test cards that `gaugehost run FILE` flies through our host, one command
-// per line. The language is described in the README; in short:
+// per line. The project's README describes the language; in short:
 //
 //   panel PATH                      load a panel configuration (PATH relative to the scenario)
 //   load MODULE                     load a module by itself
@@ -26,7 +26,7 @@
 //   expect gauges MODULE N, expect import MODULE
 //   routines MODULE!GAUGE RESOURCE PHASE, expect calls ... end
 //   print events | GAUGE[@N] | var TOKEN | block NAME OFFSET LENGTH | file PATH
-//        | gauges MODULE | calls
+//        | gauges MODULE | calls | tree GAUGE
 //   echo TEXT
 //
 // A number in an expectation must match exactly; with a leading ~ it must match to the
