@@ -135,15 +135,22 @@ constexpr Tree<N> build_tree(Tree<N>* self, const Row (&rows)[N]) {
 // Element builders. Each returns a small value with chainable setters; a row takes it as
 // its Spec. Options not set stay 0 or null.
 
-template <class Record, uint32_t Kind>
+// What every element builder offers: its record, the image flags and the failure record.
+template <class Self, class Record>
 struct Builder {
   Record r{};
   constexpr ELEMENT_HEADER& h() { return r.header; }
+  constexpr Self& flags(uint32_t f) {
+    h().image_flags = f;
+    return static_cast<Self&>(*this);
+  }
+  constexpr Self& fails(const FAILURE_RECORD* list) {
+    h().failure = list;
+    return static_cast<Self&>(*this);
+  }
 };
 
-struct ImageSpec : Builder<ELEMENT_STATIC_IMAGE, ELEMENT_KIND_STATIC_IMAGE> {
-  constexpr ImageSpec& flags(uint32_t f) { h().image_flags = f; return *this; }
-  constexpr ImageSpec& fails(const FAILURE_RECORD* list) { h().failure = list; return *this; }
+struct ImageSpec : Builder<ImageSpec, ELEMENT_STATIC_IMAGE> {
   constexpr operator Spec() const {
     Spec s{ELEMENT_KIND_STATIC_IMAGE, {}};
     s.record.image = r;
@@ -158,7 +165,7 @@ constexpr ImageSpec image(uint32_t bitmap, PIXPOINT at = {0, 0}, uint32_t flags 
   return i;
 }
 
-struct NeedleSpec : Builder<ELEMENT_NEEDLE, ELEMENT_KIND_NEEDLE> {
+struct NeedleSpec : Builder<NeedleSpec, ELEMENT_NEEDLE> {
   constexpr NeedleSpec& var(uint32_t token) { r.source = detail::var(token); return *this; }
   template <size_t M>
   constexpr NeedleSpec& marks(NONLINEARITY (&table)[M]) {
@@ -171,8 +178,6 @@ struct NeedleSpec : Builder<ELEMENT_NEEDLE, ELEMENT_KIND_NEEDLE> {
     return *this;
   }
   constexpr NeedleSpec& calls(NeedleCallback* f) { r.callback = f; return *this; }
-  constexpr NeedleSpec& flags(uint32_t f) { h().image_flags = f; return *this; }
-  constexpr NeedleSpec& fails(const FAILURE_RECORD* list) { h().failure = list; return *this; }
   constexpr operator Spec() const {
     Spec s{ELEMENT_KIND_NEEDLE, {}};
     s.record.needle = r;
@@ -199,7 +204,7 @@ struct TextStyle {
   uint32_t charset = 1;
 };
 
-struct StringSpec : Builder<ELEMENT_STRING, ELEMENT_KIND_STRING> {
+struct StringSpec : Builder<StringSpec, ELEMENT_STRING> {
   constexpr StringSpec& vars(uint32_t a, uint32_t b = 0, uint32_t c = 0) {
     r.source[0] = detail::var(a);
     r.source[1] = detail::var(b);
@@ -221,8 +226,6 @@ struct StringSpec : Builder<ELEMENT_STRING, ELEMENT_KIND_STRING> {
   constexpr StringSpec& highlight(uint32_t colour) { r.highlight_colour = colour; return *this; }
   constexpr StringSpec& highlights(const HIGHLIGHT* list) { r.highlights = list; return *this; }
   constexpr StringSpec& calls(StringCallback* f) { r.callback = f; return *this; }
-  constexpr StringSpec& flags(uint32_t f) { h().image_flags = f; return *this; }
-  constexpr StringSpec& fails(const FAILURE_RECORD* list) { h().failure = list; return *this; }
   constexpr operator Spec() const {
     Spec s{ELEMENT_KIND_STRING, {}};
     s.record.string = r;
@@ -239,7 +242,7 @@ constexpr StringSpec text(PIXPOINT at, PIXPOINT size, uint32_t max_chars) {
   return t;
 }
 
-struct SliderSpec : Builder<ELEMENT_SLIDER, ELEMENT_KIND_SLIDER> {
+struct SliderSpec : Builder<SliderSpec, ELEMENT_SLIDER> {
   constexpr SliderSpec& x(uint32_t token, double scale = 1) {
     r.x_source = detail::var(token);
     r.x_scale = scale;
@@ -252,8 +255,6 @@ struct SliderSpec : Builder<ELEMENT_SLIDER, ELEMENT_KIND_SLIDER> {
   }
   constexpr SliderSpec& calls_x(SliderCallback* f) { r.x_callback = f; return *this; }
   constexpr SliderSpec& calls_y(SliderCallback* f) { r.y_callback = f; return *this; }
-  constexpr SliderSpec& flags(uint32_t f) { h().image_flags = f; return *this; }
-  constexpr SliderSpec& fails(const FAILURE_RECORD* list) { h().failure = list; return *this; }
   constexpr operator Spec() const {
     Spec s{ELEMENT_KIND_SLIDER, {}};
     s.record.slider = r;
@@ -270,12 +271,10 @@ constexpr SliderSpec slider(uint32_t bitmap, PIXPOINT at) {
   return s;
 }
 
-struct IconSpec : Builder<ELEMENT_ICON, ELEMENT_KIND_ICON> {
+struct IconSpec : Builder<IconSpec, ELEMENT_ICON> {
   constexpr IconSpec& var(uint32_t token) { r.source = detail::var(token); return *this; }
   constexpr IconSpec& mode(uint32_t icon_mode) { r.icon_mode = icon_mode; return *this; }
   constexpr IconSpec& calls(IconCallback* f) { r.callback = f; return *this; }
-  constexpr IconSpec& flags(uint32_t f) { h().image_flags = f; return *this; }
-  constexpr IconSpec& fails(const FAILURE_RECORD* list) { h().failure = list; return *this; }
   constexpr operator Spec() const {
     Spec s{ELEMENT_KIND_ICON, {}};
     s.record.icon = r;
@@ -291,7 +290,7 @@ constexpr IconSpec icon(uint32_t bitmap, PIXPOINT at, uint32_t count) {
   return i;
 }
 
-struct MovingSpec : Builder<ELEMENT_MOVING_IMAGE, ELEMENT_KIND_MOVING_IMAGE> {
+struct MovingSpec : Builder<MovingSpec, ELEMENT_MOVING_IMAGE> {
   constexpr MovingSpec& x(uint32_t token, double min, double max) {
     r.x_source = detail::var(token);
     r.x_min = min;
@@ -306,8 +305,6 @@ struct MovingSpec : Builder<ELEMENT_MOVING_IMAGE, ELEMENT_KIND_MOVING_IMAGE> {
   }
   constexpr MovingSpec& calls_x(MovingImageCallback* f) { r.x_callback = f; return *this; }
   constexpr MovingSpec& calls_y(MovingImageCallback* f) { r.y_callback = f; return *this; }
-  constexpr MovingSpec& flags(uint32_t f) { h().image_flags = f; return *this; }
-  constexpr MovingSpec& fails(const FAILURE_RECORD* list) { h().failure = list; return *this; }
   constexpr operator Spec() const {
     Spec s{ELEMENT_KIND_MOVING_IMAGE, {}};
     s.record.moving = r;
@@ -321,7 +318,7 @@ constexpr MovingSpec moving(uint32_t bitmap, PIXPOINT at) {
   return m;
 }
 
-struct SpriteSpec : Builder<ELEMENT_SPRITE, ELEMENT_KIND_SPRITE> {
+struct SpriteSpec : Builder<SpriteSpec, ELEMENT_SPRITE> {
   constexpr SpriteSpec& x(uint32_t token, double scale = 1) {
     r.x_source = detail::var(token);
     r.x_scale = scale;
@@ -345,8 +342,6 @@ struct SpriteSpec : Builder<ELEMENT_SPRITE, ELEMENT_KIND_SPRITE> {
   constexpr SpriteSpec& calls_x(SpriteCallback* f) { r.x_callback = f; return *this; }
   constexpr SpriteSpec& calls_y(SpriteCallback* f) { r.y_callback = f; return *this; }
   constexpr SpriteSpec& calls_rotation(SpriteCallback* f) { r.rotation_callback = f; return *this; }
-  constexpr SpriteSpec& flags(uint32_t f) { h().image_flags = f; return *this; }
-  constexpr SpriteSpec& fails(const FAILURE_RECORD* list) { h().failure = list; return *this; }
   constexpr operator Spec() const {
     Spec s{ELEMENT_KIND_SPRITE, {}};
     s.record.sprite = r;

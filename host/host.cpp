@@ -373,8 +373,10 @@ void Host::update(PlacedGauge& g) {
 }
 
 void Host::run_frame() {
-  if (held_ && (held_->area->mouse_flags & MOUSE_REPEAT) && (held_->area->mouse_flags & MOUSE_LEFT_SINGLE))
-    dispatch(*held_->gauge, *held_->area, held_->point, MOUSE_LEFT_SINGLE | MOUSE_REPEAT);
+  // A button held on an area of a window that has been hidden since acts no more.
+  if (held_ && windows_[held_->gauge->window].visible && (held_->area->mouse_flags & MOUSE_REPEAT) &&
+      (held_->area->mouse_flags & MOUSE_LEFT_SINGLE))
+    dispatch(*held_->area, held_->point, MOUSE_LEFT_SINGLE | MOUSE_REPEAT);
   std::vector<PlacedGauge*> updated;
   for (PlacedGauge& g : gauges_) {
     if (!windows_[g.window].visible) continue;
@@ -389,8 +391,7 @@ void Host::run_frame() {
   vars_.advance(frame_step_);
 }
 
-void Host::dispatch(PlacedGauge& g, const MOUSERECT& area, PIXPOINT point, uint32_t flags) {
-  (void)g;
+void Host::dispatch(const MOUSERECT& area, PIXPOINT point, uint32_t flags) {
   if (area.function != nullptr) {
     PIXPOINT p = point;
     area.function(&p, flags);
@@ -407,7 +408,7 @@ bool Host::press(PlacedGauge& g, PIXPOINT point, std::string& error) {
   held_.reset();
   const MOUSERECT* area = area_at(g.instance->header()->mouse_areas, point);
   if (area == nullptr) return true;
-  if (area->mouse_flags & MOUSE_LEFT_SINGLE) dispatch(g, *area, point, MOUSE_LEFT_SINGLE);
+  if (area->mouse_flags & MOUSE_LEFT_SINGLE) dispatch(*area, point, MOUSE_LEFT_SINGLE);
   held_ = Held{&g, area, point};
   return true;
 }
@@ -418,7 +419,7 @@ bool Host::drag_to(PIXPOINT point, std::string& error) {
     return false;
   }
   held_->point = point;
-  if (held_->area->mouse_flags & MOUSE_LEFT_DRAG) dispatch(*held_->gauge, *held_->area, point, MOUSE_LEFT_DRAG);
+  if (held_->area->mouse_flags & MOUSE_LEFT_DRAG) dispatch(*held_->area, point, MOUSE_LEFT_DRAG);
   return true;
 }
 

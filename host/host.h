@@ -137,7 +137,7 @@ class Host {
   void evaluate(PlacedGauge& g, ElementSlot& slot);
   void fault(const PlacedGauge& g, size_t index, const std::string& what);
   void lookup(MODULE_VAR& var);
-  void dispatch(PlacedGauge& g, const MOUSERECT& area, PIXPOINT point, uint32_t flags);
+  void dispatch(const MOUSERECT& area, PIXPOINT point, uint32_t flags);
 
   static Host* current_;
 
