@@ -45,14 +45,14 @@ union Element {
 };
 
 // One row of a tree table while it is being built: the kind says which record is active.
-struct Spec {
+struct ElementDef {
   uint32_t kind;
   Element record;
 };
 
 struct Row {
   int depth;
-  Spec spec;
+  ElementDef def;
 };
 
 namespace detail {
@@ -109,17 +109,17 @@ constexpr Tree<N> build_tree(Tree<N>* self, const Row (&rows)[N]) {
   Tree<N> t{};
   size_t used = 0;
   for (size_t i = 0; i < N; ++i) {
-    t.element[i] = rows[i].spec.record;
+    t.element[i] = rows[i].def.record;
     size_t first = used;
     for (size_t j = i + 1; j < N && rows[j].depth > rows[i].depth; ++j)
       if (rows[j].depth == rows[i].depth + 1)
-        t.links[used++] = &detail::header_of(self->element[j], rows[j].spec.kind);
+        t.links[used++] = &detail::header_of(self->element[j], rows[j].def.kind);
     if (used != first) {
       t.links[used++] = nullptr;
-      detail::header_of(t.element[i], rows[i].spec.kind).children = &self->links[first];
+      detail::header_of(t.element[i], rows[i].def.kind).children = &self->links[first];
     }
   }
-  t.top[0] = &detail::header_of(self->element[0], rows[0].spec.kind);
+  t.top[0] = &detail::header_of(self->element[0], rows[0].def.kind);
   return t;
 }
 
@@ -133,7 +133,7 @@ constexpr Tree<N> build_tree(Tree<N>* self, const Row (&rows)[N]) {
       ::gauge::build_tree(&name, name##_rows)
 
 // Element builders. Each returns a small value with chainable setters; a row takes it as
-// its Spec. Options not set stay 0 or null.
+// its ElementDef. Options not set stay 0 or null.
 
 // What every element builder offers: its record, the image flags and the failure record.
 template <class Self, class Record>
@@ -150,44 +150,44 @@ struct Builder {
   }
 };
 
-struct ImageSpec : Builder<ImageSpec, ELEMENT_STATIC_IMAGE> {
-  constexpr operator Spec() const {
-    Spec s{ELEMENT_KIND_STATIC_IMAGE, {}};
+struct ImageDef : Builder<ImageDef, ELEMENT_STATIC_IMAGE> {
+  constexpr operator ElementDef() const {
+    ElementDef s{ELEMENT_KIND_STATIC_IMAGE, {}};
     s.record.image = r;
     return s;
   }
 };
 
 // A static image: a gauge face, or a lamp that callbacks hide and show.
-constexpr ImageSpec image(uint32_t bitmap, PIXPOINT at = {0, 0}, uint32_t flags = 0) {
-  ImageSpec i;
+constexpr ImageDef image(uint32_t bitmap, PIXPOINT at = {0, 0}, uint32_t flags = 0) {
+  ImageDef i;
   i.r.header = detail::make_header(ELEMENT_KIND_STATIC_IMAGE, bitmap, at, flags);
   return i;
 }
 
-struct NeedleSpec : Builder<NeedleSpec, ELEMENT_NEEDLE> {
-  constexpr NeedleSpec& var(uint32_t token) { r.source = detail::var(token); return *this; }
+struct NeedleDef : Builder<NeedleDef, ELEMENT_NEEDLE> {
+  constexpr NeedleDef& var(uint32_t token) { r.source = detail::var(token); return *this; }
   template <size_t M>
-  constexpr NeedleSpec& marks(NONLINEARITY (&table)[M]) {
+  constexpr NeedleDef& marks(NONLINEARITY (&table)[M]) {
     r.marks = table;
     r.mark_count = M;
     return *this;
   }
-  constexpr NeedleSpec& turn(double degrees_per_tick) {
+  constexpr NeedleDef& turn(double degrees_per_tick) {
     r.max_degrees_per_tick = degrees_per_tick;
     return *this;
   }
-  constexpr NeedleSpec& calls(NeedleCallback* f) { r.callback = f; return *this; }
-  constexpr operator Spec() const {
-    Spec s{ELEMENT_KIND_NEEDLE, {}};
+  constexpr NeedleDef& calls(NeedleCallback* f) { r.callback = f; return *this; }
+  constexpr operator ElementDef() const {
+    ElementDef s{ELEMENT_KIND_NEEDLE, {}};
     s.record.needle = r;
     return s;
   }
 };
 
 // A needle whose pivot sits at `at` on the face and at `pivot` inside the needle bitmap.
-constexpr NeedleSpec needle(uint32_t bitmap, PIXPOINT at, PIXPOINT pivot) {
-  NeedleSpec n;
+constexpr NeedleDef needle(uint32_t bitmap, PIXPOINT at, PIXPOINT pivot) {
+  NeedleDef n;
   n.r.header = detail::make_header(ELEMENT_KIND_NEEDLE, bitmap, at, 0);
   n.r.header.offset = pivot;
   return n;
@@ -204,14 +204,14 @@ struct TextStyle {
   uint32_t charset = 1;
 };
 
-struct StringSpec : Builder<StringSpec, ELEMENT_STRING> {
-  constexpr StringSpec& vars(uint32_t a, uint32_t b = 0, uint32_t c = 0) {
+struct StringDef : Builder<StringDef, ELEMENT_STRING> {
+  constexpr StringDef& vars(uint32_t a, uint32_t b = 0, uint32_t c = 0) {
     r.source[0] = detail::var(a);
     r.source[1] = detail::var(b);
     r.source[2] = detail::var(c);
     return *this;
   }
-  constexpr StringSpec& style(const TextStyle& s) {
+  constexpr StringDef& style(const TextStyle& s) {
     size_t i = 0;
     for (; s.font[i] != '\0' && i + 1 < FONT_NAME_SIZE; ++i) r.font_name[i] = s.font[i];
     for (; i < FONT_NAME_SIZE; ++i) r.font_name[i] = '\0';
@@ -223,135 +223,135 @@ struct StringSpec : Builder<StringSpec, ELEMENT_STRING> {
     r.charset = s.charset;
     return *this;
   }
-  constexpr StringSpec& highlight(uint32_t colour) { r.highlight_colour = colour; return *this; }
-  constexpr StringSpec& highlights(const HIGHLIGHT* list) { r.highlights = list; return *this; }
-  constexpr StringSpec& calls(StringCallback* f) { r.callback = f; return *this; }
-  constexpr operator Spec() const {
-    Spec s{ELEMENT_KIND_STRING, {}};
+  constexpr StringDef& highlight(uint32_t colour) { r.highlight_colour = colour; return *this; }
+  constexpr StringDef& highlights(const HIGHLIGHT* list) { r.highlights = list; return *this; }
+  constexpr StringDef& calls(StringCallback* f) { r.callback = f; return *this; }
+  constexpr operator ElementDef() const {
+    ElementDef s{ELEMENT_KIND_STRING, {}};
     s.record.string = r;
     return s;
   }
 };
 
 // A text window at `at` on the face, `size` pixels, holding at most `max_chars` characters.
-constexpr StringSpec text(PIXPOINT at, PIXPOINT size, uint32_t max_chars) {
-  StringSpec t;
+constexpr StringDef text(PIXPOINT at, PIXPOINT size, uint32_t max_chars) {
+  StringDef t;
   t.r.header = detail::make_header(ELEMENT_KIND_STRING, NO_BITMAP, at, 0);
   t.r.box = size;
   t.r.max_chars = max_chars;
   return t;
 }
 
-struct SliderSpec : Builder<SliderSpec, ELEMENT_SLIDER> {
-  constexpr SliderSpec& x(uint32_t token, double scale = 1) {
+struct SliderDef : Builder<SliderDef, ELEMENT_SLIDER> {
+  constexpr SliderDef& x(uint32_t token, double scale = 1) {
     r.x_source = detail::var(token);
     r.x_scale = scale;
     return *this;
   }
-  constexpr SliderSpec& y(uint32_t token, double scale = 1) {
+  constexpr SliderDef& y(uint32_t token, double scale = 1) {
     r.y_source = detail::var(token);
     r.y_scale = scale;
     return *this;
   }
-  constexpr SliderSpec& calls_x(SliderCallback* f) { r.x_callback = f; return *this; }
-  constexpr SliderSpec& calls_y(SliderCallback* f) { r.y_callback = f; return *this; }
-  constexpr operator Spec() const {
-    Spec s{ELEMENT_KIND_SLIDER, {}};
+  constexpr SliderDef& calls_x(SliderCallback* f) { r.x_callback = f; return *this; }
+  constexpr SliderDef& calls_y(SliderCallback* f) { r.y_callback = f; return *this; }
+  constexpr operator ElementDef() const {
+    ElementDef s{ELEMENT_KIND_SLIDER, {}};
     s.record.slider = r;
     return s;
   }
 };
 
 // A slider; both scales start at 1 so that a callback's pixels are taken as they come.
-constexpr SliderSpec slider(uint32_t bitmap, PIXPOINT at) {
-  SliderSpec s;
+constexpr SliderDef slider(uint32_t bitmap, PIXPOINT at) {
+  SliderDef s;
   s.r.header = detail::make_header(ELEMENT_KIND_SLIDER, bitmap, at, 0);
   s.r.x_scale = 1;
   s.r.y_scale = 1;
   return s;
 }
 
-struct IconSpec : Builder<IconSpec, ELEMENT_ICON> {
-  constexpr IconSpec& var(uint32_t token) { r.source = detail::var(token); return *this; }
-  constexpr IconSpec& mode(uint32_t icon_mode) { r.icon_mode = icon_mode; return *this; }
-  constexpr IconSpec& calls(IconCallback* f) { r.callback = f; return *this; }
-  constexpr operator Spec() const {
-    Spec s{ELEMENT_KIND_ICON, {}};
+struct IconDef : Builder<IconDef, ELEMENT_ICON> {
+  constexpr IconDef& var(uint32_t token) { r.source = detail::var(token); return *this; }
+  constexpr IconDef& mode(uint32_t icon_mode) { r.icon_mode = icon_mode; return *this; }
+  constexpr IconDef& calls(IconCallback* f) { r.callback = f; return *this; }
+  constexpr operator ElementDef() const {
+    ElementDef s{ELEMENT_KIND_ICON, {}};
     s.record.icon = r;
     return s;
   }
 };
 
 // An icon of `count` images: bitmaps `bitmap` .. `bitmap + count - 1`.
-constexpr IconSpec icon(uint32_t bitmap, PIXPOINT at, uint32_t count) {
-  IconSpec i;
+constexpr IconDef icon(uint32_t bitmap, PIXPOINT at, uint32_t count) {
+  IconDef i;
   i.r.header = detail::make_header(ELEMENT_KIND_ICON, bitmap, at, 0);
   i.r.icon_count = count;
   return i;
 }
 
-struct MovingSpec : Builder<MovingSpec, ELEMENT_MOVING_IMAGE> {
-  constexpr MovingSpec& x(uint32_t token, double min, double max) {
+struct MovingDef : Builder<MovingDef, ELEMENT_MOVING_IMAGE> {
+  constexpr MovingDef& x(uint32_t token, double min, double max) {
     r.x_source = detail::var(token);
     r.x_min = min;
     r.x_max = max;
     return *this;
   }
-  constexpr MovingSpec& y(uint32_t token, double min, double max) {
+  constexpr MovingDef& y(uint32_t token, double min, double max) {
     r.y_source = detail::var(token);
     r.y_min = min;
     r.y_max = max;
     return *this;
   }
-  constexpr MovingSpec& calls_x(MovingImageCallback* f) { r.x_callback = f; return *this; }
-  constexpr MovingSpec& calls_y(MovingImageCallback* f) { r.y_callback = f; return *this; }
-  constexpr operator Spec() const {
-    Spec s{ELEMENT_KIND_MOVING_IMAGE, {}};
+  constexpr MovingDef& calls_x(MovingImageCallback* f) { r.x_callback = f; return *this; }
+  constexpr MovingDef& calls_y(MovingImageCallback* f) { r.y_callback = f; return *this; }
+  constexpr operator ElementDef() const {
+    ElementDef s{ELEMENT_KIND_MOVING_IMAGE, {}};
     s.record.moving = r;
     return s;
   }
 };
 
-constexpr MovingSpec moving(uint32_t bitmap, PIXPOINT at) {
-  MovingSpec m;
+constexpr MovingDef moving(uint32_t bitmap, PIXPOINT at) {
+  MovingDef m;
   m.r.header = detail::make_header(ELEMENT_KIND_MOVING_IMAGE, bitmap, at, 0);
   return m;
 }
 
-struct SpriteSpec : Builder<SpriteSpec, ELEMENT_SPRITE> {
-  constexpr SpriteSpec& x(uint32_t token, double scale = 1) {
+struct SpriteDef : Builder<SpriteDef, ELEMENT_SPRITE> {
+  constexpr SpriteDef& x(uint32_t token, double scale = 1) {
     r.x_source = detail::var(token);
     r.x_scale = scale;
     return *this;
   }
-  constexpr SpriteSpec& y(uint32_t token, double scale = 1) {
+  constexpr SpriteDef& y(uint32_t token, double scale = 1) {
     r.y_source = detail::var(token);
     r.y_scale = scale;
     return *this;
   }
-  constexpr SpriteSpec& rotation(uint32_t token, double scale = 1) {
+  constexpr SpriteDef& rotation(uint32_t token, double scale = 1) {
     r.rotation_source = detail::var(token);
     r.rotation_scale = scale;
     return *this;
   }
-  constexpr SpriteSpec& texture(float scale) {
+  constexpr SpriteDef& texture(float scale) {
     r.texture_x_scale = scale;
     r.texture_y_scale = scale;
     return *this;
   }
-  constexpr SpriteSpec& calls_x(SpriteCallback* f) { r.x_callback = f; return *this; }
-  constexpr SpriteSpec& calls_y(SpriteCallback* f) { r.y_callback = f; return *this; }
-  constexpr SpriteSpec& calls_rotation(SpriteCallback* f) { r.rotation_callback = f; return *this; }
-  constexpr operator Spec() const {
-    Spec s{ELEMENT_KIND_SPRITE, {}};
+  constexpr SpriteDef& calls_x(SpriteCallback* f) { r.x_callback = f; return *this; }
+  constexpr SpriteDef& calls_y(SpriteCallback* f) { r.y_callback = f; return *this; }
+  constexpr SpriteDef& calls_rotation(SpriteCallback* f) { r.rotation_callback = f; return *this; }
+  constexpr operator ElementDef() const {
+    ElementDef s{ELEMENT_KIND_SPRITE, {}};
     s.record.sprite = r;
     return s;
   }
 };
 
 // A sprite drawn at `at`, turning about `centre` of its texture; scales start at 1.
-constexpr SpriteSpec sprite(uint32_t bitmap, PIXPOINT at, PIXPOINT centre) {
-  SpriteSpec s;
+constexpr SpriteDef sprite(uint32_t bitmap, PIXPOINT at, PIXPOINT centre) {
+  SpriteDef s;
   s.r.header = detail::make_header(ELEMENT_KIND_SPRITE, bitmap, at, 0);
   s.r.header.offset = centre;
   s.r.x_scale = 1;

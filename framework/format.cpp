@@ -33,7 +33,7 @@ class Sink {
   size_t length_ = 0;
 };
 
-struct Spec {
+struct Conversion {
   bool left = false, plus = false, space = false, zero = false, alt = false;
   int width = 0;
   int precision = -1;
@@ -93,59 +93,59 @@ class Args {
 };
 
 // Emits sign/prefix, zero or blank padding and the body as printf lays them out.
-void emit(Sink& out, const Spec& spec, const char* prefix, size_t prefix_len, const char* body,
+void emit(Sink& out, const Conversion& conv, const char* prefix, size_t prefix_len, const char* body,
           size_t body_len, size_t leading_zeros, bool zero_pad) {
   size_t len = prefix_len + leading_zeros + body_len;
-  size_t pad = spec.width > 0 && static_cast<size_t>(spec.width) > len ? spec.width - len : 0;
-  if (!spec.left && !zero_pad) out.fill(' ', pad);
+  size_t pad = conv.width > 0 && static_cast<size_t>(conv.width) > len ? conv.width - len : 0;
+  if (!conv.left && !zero_pad) out.fill(' ', pad);
   out.put(prefix, prefix_len);
-  if (!spec.left && zero_pad) out.fill('0', pad);
+  if (!conv.left && zero_pad) out.fill('0', pad);
   out.fill('0', leading_zeros);
   out.put(body, body_len);
-  if (spec.left) out.fill(' ', pad);
+  if (conv.left) out.fill(' ', pad);
 }
 
-void format_integer(Sink& out, const Spec& spec, Args& args) {
+void format_integer(Sink& out, const Conversion& conv, Args& args) {
   char prefix[3] = {};
   size_t prefix_len = 0;
   uint64_t magnitude;
   int base = 10;
   bool upper = false;
-  if (spec.conversion == 'd' || spec.conversion == 'i') {
+  if (conv.conversion == 'd' || conv.conversion == 'i') {
     int64_t v = args.as_integer();
     magnitude = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
     if (v < 0) prefix[prefix_len++] = '-';
-    else if (spec.plus) prefix[prefix_len++] = '+';
-    else if (spec.space) prefix[prefix_len++] = ' ';
+    else if (conv.plus) prefix[prefix_len++] = '+';
+    else if (conv.space) prefix[prefix_len++] = ' ';
   } else {
     magnitude = args.as_unsigned();
-    if (spec.conversion == 'x' || spec.conversion == 'X') base = 16;
-    if (spec.conversion == 'o') base = 8;
-    upper = spec.conversion == 'X';
-    if (spec.alt && base == 16 && magnitude != 0) {
+    if (conv.conversion == 'x' || conv.conversion == 'X') base = 16;
+    if (conv.conversion == 'o') base = 8;
+    upper = conv.conversion == 'X';
+    if (conv.alt && base == 16 && magnitude != 0) {
       prefix[prefix_len++] = '0';
       prefix[prefix_len++] = upper ? 'X' : 'x';
     }
   }
   char digits[32];
   size_t n = 0;
-  if (!(spec.precision == 0 && magnitude == 0)) {
+  if (!(conv.precision == 0 && magnitude == 0)) {
     auto r = std::to_chars(digits, digits + sizeof digits, magnitude, base);
     n = static_cast<size_t>(r.ptr - digits);
     if (upper)
       for (size_t i = 0; i < n; ++i)
         if (digits[i] >= 'a') digits[i] = static_cast<char>(digits[i] - 'a' + 'A');
   }
-  size_t zeros = spec.precision > 0 && static_cast<size_t>(spec.precision) > n ? spec.precision - n : 0;
-  if (spec.alt && base == 8 && zeros == 0 && (n == 0 || digits[0] != '0')) zeros = 1;
-  emit(out, spec, prefix, prefix_len, digits, n, zeros, spec.zero && spec.precision < 0);
+  size_t zeros = conv.precision > 0 && static_cast<size_t>(conv.precision) > n ? conv.precision - n : 0;
+  if (conv.alt && base == 8 && zeros == 0 && (n == 0 || digits[0] != '0')) zeros = 1;
+  emit(out, conv, prefix, prefix_len, digits, n, zeros, conv.zero && conv.precision < 0);
 }
 
-void format_real(Sink& out, const Spec& spec, Args& args) {
+void format_real(Sink& out, const Conversion& conv, Args& args) {
   double v = args.as_real();
-  char lower = static_cast<char>(spec.conversion | 0x20);
-  bool upper = spec.conversion != lower;
-  int precision = spec.precision < 0 ? 6 : spec.precision;
+  char lower = static_cast<char>(conv.conversion | 0x20);
+  bool upper = conv.conversion != lower;
+  int precision = conv.precision < 0 ? 6 : conv.precision;
   if (precision > 100) precision = 100;  // beyond any element's width; keeps the buffer finite
   std::chars_format style = lower == 'f' ? std::chars_format::fixed
                           : lower == 'e' ? std::chars_format::scientific
@@ -162,15 +162,15 @@ void format_real(Sink& out, const Spec& spec, Args& args) {
     prefix[prefix_len++] = '-';
     ++body;
     --n;
-  } else if (spec.plus) {
+  } else if (conv.plus) {
     prefix[prefix_len++] = '+';
-  } else if (spec.space) {
+  } else if (conv.space) {
     prefix[prefix_len++] = ' ';
   }
   bool finite = v - v == 0;
   // The alternate form keeps the decimal point of a precision-0 number.
   char with_point[sizeof text + 1];
-  if (spec.alt && finite && lower == 'f' && precision == 0) {
+  if (conv.alt && finite && lower == 'f' && precision == 0) {
     std::memcpy(with_point, body, n);
     with_point[n++] = '.';
     body = with_point;
@@ -181,19 +181,19 @@ void format_real(Sink& out, const Spec& spec, Args& args) {
       upper_text[i] = body[i] >= 'a' && body[i] <= 'z' ? static_cast<char>(body[i] - 32) : body[i];
     body = upper_text;
   }
-  emit(out, spec, prefix, prefix_len, body, n, 0, spec.zero && finite);
+  emit(out, conv, prefix, prefix_len, body, n, 0, conv.zero && finite);
 }
 
-void format_text(Sink& out, const Spec& spec, Args& args) {
+void format_text(Sink& out, const Conversion& conv, Args& args) {
   const char* s = args.as_text();
   size_t n = std::strlen(s);
-  if (spec.precision >= 0 && static_cast<size_t>(spec.precision) < n) n = spec.precision;
-  emit(out, spec, nullptr, 0, s, n, 0, false);
+  if (conv.precision >= 0 && static_cast<size_t>(conv.precision) < n) n = conv.precision;
+  emit(out, conv, nullptr, 0, s, n, 0, false);
 }
 
-void format_char(Sink& out, const Spec& spec, Args& args) {
+void format_char(Sink& out, const Conversion& conv, Args& args) {
   char c = static_cast<char>(args.as_integer());
-  emit(out, spec, nullptr, 0, &c, 1, 0, false);
+  emit(out, conv, nullptr, 0, &c, 1, 0, false);
 }
 
 }  // namespace
@@ -208,49 +208,49 @@ size_t format_args(char* buffer, size_t max_chars, const char* format, const For
       continue;
     }
     const char* start = p++;
-    Spec spec;
+    Conversion conv;
     for (;; ++p) {
-      if (*p == '-') spec.left = true;
-      else if (*p == '+') spec.plus = true;
-      else if (*p == ' ') spec.space = true;
-      else if (*p == '0') spec.zero = true;
-      else if (*p == '#') spec.alt = true;
+      if (*p == '-') conv.left = true;
+      else if (*p == '+') conv.plus = true;
+      else if (*p == ' ') conv.space = true;
+      else if (*p == '0') conv.zero = true;
+      else if (*p == '#') conv.alt = true;
       else break;
     }
     if (*p == '*') {
       int64_t w = args.as_integer();
       if (w < 0) {
-        spec.left = true;
+        conv.left = true;
         w = -w;
       }
-      spec.width = static_cast<int>(limit<int64_t>(w, 0, 1000));
+      conv.width = static_cast<int>(limit<int64_t>(w, 0, 1000));
       ++p;
     } else {
-      while (*p >= '0' && *p <= '9') spec.width = limit(spec.width * 10 + (*p++ - '0'), 0, 100000);
+      while (*p >= '0' && *p <= '9') conv.width = limit(conv.width * 10 + (*p++ - '0'), 0, 100000);
     }
     if (*p == '.') {
       ++p;
-      spec.precision = 0;
+      conv.precision = 0;
       if (*p == '*') {
         int64_t q = args.as_integer();
-        spec.precision = q < 0 ? -1 : static_cast<int>(limit<int64_t>(q, 0, 1000));
+        conv.precision = q < 0 ? -1 : static_cast<int>(limit<int64_t>(q, 0, 1000));
         ++p;
       } else {
         while (*p >= '0' && *p <= '9')
-          spec.precision = limit(spec.precision * 10 + (*p++ - '0'), 0, 100000);
+          conv.precision = limit(conv.precision * 10 + (*p++ - '0'), 0, 100000);
       }
     }
     while (*p == 'h' || *p == 'l' || *p == 'L' || *p == 'z' || *p == 'j' || *p == 't') ++p;
-    spec.conversion = *p;
+    conv.conversion = *p;
     switch (*p) {
       case 'd': case 'i': case 'u': case 'x': case 'X': case 'o':
-        format_integer(out, spec, args);
+        format_integer(out, conv, args);
         break;
       case 'f': case 'F': case 'e': case 'E': case 'g': case 'G':
-        format_real(out, spec, args);
+        format_real(out, conv, args);
         break;
-      case 's': format_text(out, spec, args); break;
-      case 'c': format_char(out, spec, args); break;
+      case 's': format_text(out, conv, args); break;
+      case 'c': format_char(out, conv, args); break;
       case '%': out.put('%'); break;
       case '\0':
         out.put(start, static_cast<size_t>(p - start));

@@ -125,7 +125,7 @@ bool matches(const Expected& e, double found) {
   return std::fabs(found - e.value) <= e.tolerance;
 }
 
-struct EventSpec {
+struct EventPattern {
   uint32_t event;
   bool any_argument;
   int32_t argument;
@@ -257,7 +257,7 @@ class Runner {
   std::string gauge_reference(const PlacedGauge& g) const;
   std::string element_line(const PlacedGauge& g, size_t index);
   std::vector<unsigned char>& block(const std::string& name);
-  EventSpec event_spec(const std::string& s) const;
+  EventPattern event_pattern(const std::string& s) const;
   std::string describe(const ELEMENT_HEADER* e);
   PIXPOINT point(const Line& l, size_t i) {
     return {static_cast<int32_t>(whole(l, i, "x")), static_cast<int32_t>(whole(l, i + 1, "y"))};
@@ -372,8 +372,8 @@ std::vector<unsigned char>& Runner::block(const std::string& name) {
   return *b;
 }
 
-EventSpec Runner::event_spec(const std::string& s) const {
-  EventSpec e{0, true, 0};
+EventPattern Runner::event_pattern(const std::string& s) const {
+  EventPattern e{0, true, 0};
   size_t eq = s.find('=');
   double ev, arg = 0;
   if (!parse_number(s.substr(0, eq), ev) || ev < 0x10000 || ev > 0xFFFFFFFF || ev != std::floor(ev))
@@ -762,9 +762,9 @@ std::vector<KeyEvent> Runner::take_events() {
 
 void Runner::expect_events(const Line& l) {
   if (l.words.size() == 2) error("expect events takes the events in order, or none");
-  std::vector<EventSpec> want;
+  std::vector<EventPattern> want;
   if (!(l.words.size() == 3 && l.words[2] == "none"))
-    for (size_t i = 2; i < l.words.size(); ++i) want.push_back(event_spec(l.words[i]));
+    for (size_t i = 2; i < l.words.size(); ++i) want.push_back(event_pattern(l.words[i]));
   std::vector<KeyEvent> seen = take_events();
   ++checks_;
   bool ok = want.size() == seen.size();
@@ -785,12 +785,12 @@ void Runner::print_events(const Line& l) {
 
 void Runner::expect_count(const Line& l) {
   words(l, 4, 4);
-  EventSpec spec = event_spec(l.words[2]);
+  EventPattern pattern = event_pattern(l.words[2]);
   int64_t n = whole(l, 3, "the count");
   const auto& events = host().events();
   int64_t count = 0;
   for (size_t i = event_mark_; i < events.size(); ++i)
-    if (events[i].event == spec.event && (spec.any_argument || events[i].argument == spec.argument)) ++count;
+    if (events[i].event == pattern.event && (pattern.any_argument || events[i].argument == pattern.argument)) ++count;
   ++checks_;
   if (count != n) failure("found " + std::to_string(count) + " of " + l.words[2]);
 }

@@ -16,7 +16,7 @@ using cockpit::limit;
 using cockpit::truncate_to;
 
 // Every icon of the helicopter uses icon mode 3.
-constexpr IconSpec icon(uint32_t bitmap, PIXPOINT at, uint32_t count) {
+constexpr IconDef icon(uint32_t bitmap, PIXPOINT at, uint32_t count) {
   return gauge::icon(bitmap, at, count).mode(3);
 }
 
