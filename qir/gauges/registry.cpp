@@ -7,7 +7,7 @@
 
 using namespace qir;
 
-MODULE_EXPORT constinit MODULE_LINKAGE<28> Linkage = {
+MODULE_EXPORT constinit MODULE_LINKAGE<qir::GAUGE_COUNT> Linkage = {
     {MODULE_LINKAGE_ID, frame::module_start, frame::module_end, 0, 0, MODULE_VERSION_2004},
     {
         &QIRAirspeed,                    // 0

@@ -3,6 +3,8 @@
 // The module's gauge headers, for the gauge table and for tests that reach a gauge directly.
 // Each is defined in its gauge's own file.
 
+#include <cstddef>
+
 #include "framework/gauge.h"
 
 namespace qir {
@@ -36,4 +38,9 @@ extern GAUGEHDR QIRFLAPSELECTOR;
 extern GAUGEHDR QIRFLAPINDICATOR;
 extern GAUGEHDR HSI;
 
+inline constexpr size_t GAUGE_COUNT = 28;
+
 }  // namespace qir
+
+// The module's gauge table as the simulator reads it (registry.cpp).
+extern MODULE_LINKAGE<qir::GAUGE_COUNT> Linkage;

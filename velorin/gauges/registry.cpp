@@ -7,7 +7,7 @@
 
 using namespace velorin;
 
-MODULE_EXPORT constinit MODULE_LINKAGE<53> Linkage = {
+MODULE_EXPORT constinit MODULE_LINKAGE<velorin::GAUGE_COUNT> Linkage = {
     {MODULE_LINKAGE_ID, frame::module_start, frame::module_end, 0, 0, MODULE_VERSION_2002},
     {
         &Power_panel,                    // 0

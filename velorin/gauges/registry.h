@@ -3,6 +3,8 @@
 // The module's gauge headers, for the gauge table and for tests that reach a gauge directly.
 // Each is defined in its gauge's own file.
 
+#include <cstddef>
+
 #include "framework/gauge.h"
 
 namespace velorin {
@@ -61,4 +63,9 @@ extern GAUGEHDR Audio_panel;
 extern GAUGEHDR Ground_speed_indicator;
 extern GAUGEHDR Emerg_float_switch;
 
+inline constexpr size_t GAUGE_COUNT = 53;
+
 }  // namespace velorin
+
+// The module's gauge table as the simulator reads it (registry.cpp).
+extern MODULE_LINKAGE<velorin::GAUGE_COUNT> Linkage;

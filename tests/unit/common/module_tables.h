@@ -9,15 +9,13 @@
 
 #include "framework/gauge.h"
 
-extern "C" MODULE_LINKAGE<1> Linkage;  // read through the table offset, whatever its length
-
 namespace module_tables {
 
-inline std::vector<GAUGEHDR*> gauges() {
-  auto* table = reinterpret_cast<GAUGEHDR* const*>(reinterpret_cast<const char*>(&Linkage) +
-                                                    LINKAGE_TABLE_OFFSET);
+// The gauges of a gauge table, up to its null.
+template <size_t N>
+std::vector<GAUGEHDR*> gauges(const MODULE_LINKAGE<N>& linkage) {
   std::vector<GAUGEHDR*> list;
-  for (size_t i = 0; table[i] != nullptr && i < 1024; ++i) list.push_back(table[i]);
+  for (size_t i = 0; i <= N && linkage.gauge_table[i] != nullptr; ++i) list.push_back(linkage.gauge_table[i]);
   return list;
 }
 

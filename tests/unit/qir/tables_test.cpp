@@ -6,9 +6,13 @@
 #include <cstring>
 
 #include "tests/unit/common/module_tables.h"
+#include "qir/gauges/registry.h"
 
 using module_tables::for_each_element;
-using module_tables::gauges;
+
+namespace {
+std::vector<GAUGEHDR*> gauges() { return module_tables::gauges(Linkage); }
+}  // namespace
 
 TEST(QirTables, EveryGaugeKeepsTheModulesRules) {
   ASSERT_EQ(gauges().size(), 28u);
