@@ -189,10 +189,7 @@ bool Host::load_panel(const fs::path& file, std::string& error) {
       std::string why;
       LoadedModule* module = open_module(pg.module, why);
       if (module == nullptr) return fail(why);
-      GAUGEHDR* source = nullptr;
-      bool complete = false;
-      for (GAUGEHDR* g : module->library->gauge_table(&complete))
-        if (g->name != nullptr && pg.gauge == g->name) source = g;
+      GAUGEHDR* source = module->library->find_gauge(pg.gauge);
       if (source == nullptr) return fail("module " + pg.module + " has no gauge named \"" + pg.gauge + "\"");
       PlacedGauge placed;
       placed.instance = GaugeInstance::create(source, pg.parameter, why);

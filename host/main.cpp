@@ -69,12 +69,11 @@ int main(int argc, char** argv) {
         return gaugehost::SCENARIO_ERROR;
       }
       bool complete = false;
-      auto table = m->library->gauge_table(&complete);
-      for (size_t i = 0; i < table.size(); ++i)
-        std::cout << i << " " << (table[i]->name != nullptr ? table[i]->name : "(no name)") << " "
-                  << table[i]->default_width_mm << "\n";
+      m->library->gauge_table(&complete);
+      std::cout << m->library->table_text();
       if (!complete) {
-        std::cerr << "gaugehost: the gauge table has no null within " << table.size() << " entries\n";
+        std::cerr << "gaugehost: the gauge table has no null within "
+                  << gaugehost::ModuleLibrary::MAX_GAUGES << " entries\n";
         return gaugehost::SCENARIO_FAILED;
       }
       return 0;

@@ -123,3 +123,22 @@ std::vector<GAUGEHDR*> ModuleLibrary::gauge_table(bool* complete) const {
 }
 
 }  // namespace gaugehost
+
+namespace gaugehost {
+
+GAUGEHDR* ModuleLibrary::find_gauge(const std::string& name) const {
+  for (GAUGEHDR* g : gauge_table())
+    if (g->name != nullptr && name == g->name) return g;
+  return nullptr;
+}
+
+std::string ModuleLibrary::table_text() const {
+  std::string text;
+  std::vector<GAUGEHDR*> table = gauge_table();
+  for (size_t i = 0; i < table.size(); ++i)
+    text += std::to_string(i) + " " + (table[i]->name != nullptr ? table[i]->name : "(no name)") + " " +
+            std::to_string(table[i]->default_width_mm) + "\n";
+  return text;
+}
+
+}  // namespace gaugehost

@@ -30,6 +30,12 @@ class ModuleLibrary {
   // The gauge table up to its null; `complete` is false when no null came within the limit.
   std::vector<GAUGEHDR*> gauge_table(bool* complete = nullptr) const;
 
+  // The gauge of the table with this name, or null.
+  GAUGEHDR* find_gauge(const std::string& name) const;
+
+  // The table as `gaugehost list` prints it: one line per gauge, index, name, default width.
+  std::string table_text() const;
+
   static constexpr size_t MAX_GAUGES = 1024;  // a table without its null ends here
 
  private:

@@ -731,9 +731,7 @@ void Runner::routines(const Line& l) {
   size_t bang = ref.find('!');
   if (bang == std::string::npos) error("routines takes MODULE!GAUGE");
   LoadedModule& m = module(ref.substr(0, bang));
-  GAUGEHDR* header = nullptr;
-  for (GAUGEHDR* g : m.library->gauge_table())
-    if (g->name != nullptr && ref.substr(bang + 1) == g->name) header = g;
+  GAUGEHDR* header = m.library->find_gauge(ref.substr(bang + 1));
   if (header == nullptr) error("module " + m.name + " has no gauge " + quote_text(ref.substr(bang + 1)));
   uint32_t resource = static_cast<uint32_t>(whole(l, 2, "the resource"));
   uint32_t phase = static_cast<uint32_t>(whole(l, 3, "the phase"));
@@ -873,9 +871,7 @@ void Runner::expect_gauges(const Line& l) {
 
 void Runner::print_gauges(const Line& l) {
   words(l, 3, 3);
-  std::vector<GAUGEHDR*> table = module(l.words[2]).library->gauge_table();
-  for (size_t i = 0; i < table.size(); ++i)
-    out_ << i << " " << (table[i]->name != nullptr ? table[i]->name : "(no name)") << " " << table[i]->default_width_mm << "\n";
+  out_ << module(l.words[2]).library->table_text();
 }
 
 void Runner::expect_import(const Line& l) {
