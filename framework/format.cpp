@@ -1,5 +1,6 @@
 #include "framework/format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -32,6 +33,10 @@ class Sink {
   size_t max_;
   size_t length_ = 0;
 };
+
+constexpr int64_t kMaxStarWidth = 1000;
+constexpr int64_t kMaxStarPrecision = 1000;
+constexpr int kMaxRealPrecision = 100;  // beyond any element's width; keeps the buffer finite
 
 struct Conversion {
   bool left = false, plus = false, space = false, zero = false, alt = false;
@@ -145,15 +150,31 @@ void format_real(Sink& out, const Conversion& conv, Args& args) {
   double v = args.as_real();
   char lower = static_cast<char>(conv.conversion | 0x20);
   bool upper = conv.conversion != lower;
+  bool finite = v - v == 0;
   int precision = conv.precision < 0 ? 6 : conv.precision;
-  if (precision > 100) precision = 100;  // beyond any element's width; keeps the buffer finite
+  if (precision > kMaxRealPrecision) precision = kMaxRealPrecision;
   std::chars_format style = lower == 'f' ? std::chars_format::fixed
                           : lower == 'e' ? std::chars_format::scientific
                                          : std::chars_format::general;
   if (lower == 'g' && precision == 0) precision = 1;
   // Room for the largest fixed-notation double: 309 integer digits and the fraction.
   char text[420];
-  auto r = std::to_chars(text, text + sizeof text, v, style, precision);
+  char* const text_end = text + sizeof text;
+  std::to_chars_result r;
+  if (conv.alt && finite && lower == 'g') {
+    // The alternate %g keeps its trailing zeros, which the general style drops, so the
+    // choice between the two notations is made here as printf makes it: from the exponent
+    // X the number has once rounded to `precision` digits, fixed notation with
+    // precision - 1 - X decimals when precision > X >= -4, else scientific.
+    r = std::to_chars(text, text_end, v, std::chars_format::scientific, precision - 1);
+    const char* e = std::find(text, r.ptr, 'e');
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, exponent);
+    if (exponent < precision && exponent >= -4)
+      r = std::to_chars(text, text_end, v, std::chars_format::fixed, precision - 1 - exponent);
+  } else {
+    r = std::to_chars(text, text_end, v, style, precision);
+  }
   size_t n = static_cast<size_t>(r.ptr - text);
   const char* body = text;
   char prefix[1];
@@ -167,12 +188,15 @@ void format_real(Sink& out, const Conversion& conv, Args& args) {
   } else if (conv.space) {
     prefix[prefix_len++] = ' ';
   }
-  bool finite = v - v == 0;
-  // The alternate form keeps the decimal point of a precision-0 number.
+  // The alternate form always writes the decimal point, before the exponent if there is one.
   char with_point[sizeof text + 1];
-  if (conv.alt && finite && lower == 'f' && precision == 0) {
-    std::memcpy(with_point, body, n);
-    with_point[n++] = '.';
+  if (conv.alt && finite && std::memchr(body, '.', n) == nullptr) {
+    const char* e = static_cast<const char*>(std::memchr(body, 'e', n));
+    size_t mantissa = e != nullptr ? static_cast<size_t>(e - body) : n;
+    std::memcpy(with_point, body, mantissa);
+    with_point[mantissa] = '.';
+    std::memcpy(with_point + mantissa + 1, body + mantissa, n - mantissa);
+    ++n;
     body = with_point;
   }
   char upper_text[sizeof text + 1];
@@ -218,12 +242,13 @@ size_t format_args(char* buffer, size_t max_chars, const char* format, const For
       else break;
     }
     if (*p == '*') {
-      int64_t w = args.as_integer();
+      // Held to the limit before the sign is taken off, so that no width overflows.
+      int64_t w = limit<int64_t>(args.as_integer(), -kMaxStarWidth, kMaxStarWidth);
       if (w < 0) {
         conv.left = true;
         w = -w;
       }
-      conv.width = static_cast<int>(limit<int64_t>(w, 0, 1000));
+      conv.width = static_cast<int>(w);
       ++p;
     } else {
       while (*p >= '0' && *p <= '9') conv.width = limit(conv.width * 10 + (*p++ - '0'), 0, 100000);
@@ -233,7 +258,7 @@ size_t format_args(char* buffer, size_t max_chars, const char* format, const For
       conv.precision = 0;
       if (*p == '*') {
         int64_t q = args.as_integer();
-        conv.precision = q < 0 ? -1 : static_cast<int>(limit<int64_t>(q, 0, 1000));
+        conv.precision = q < 0 ? -1 : static_cast<int>(limit<int64_t>(q, 0, kMaxStarPrecision));
         ++p;
       } else {
         while (*p >= '0' && *p <= '9')

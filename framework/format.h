@@ -12,6 +12,12 @@
 // precision (numbers or *). An argument of the wrong kind is converted rather than
 // misread: a double for %d is truncated towards zero (saturating), an integer for %f is
 // widened. Floating-point text is correctly rounded and the same on every platform.
+//
+// A * width or precision takes any integer argument: a negative * width means the - flag
+// and the width's magnitude, a negative * precision means none, as in printf. Beyond these
+// limits the text is no longer printf's: a * width or precision is held to 1000 (so the
+// most negative integer as a width aligns left in 1000 characters), a width or precision
+// written as digits to 100000, and the precision of f F e E g G, written or *, to 100.
 
 #include <cstddef>
 #include <cstdint>

@@ -53,6 +53,53 @@ TEST(FormatText, GivesThePrintfTextWhenItFits) {
     for (const char* f : {"%f", "%5.1f", "%F", "%g"}) EXPECT_EQ(bounded(40, f, v), printf_text(f, v)) << f;
 }
 
+// The # flag always writes the decimal point of e, E, f, F, g and G, and keeps the trailing
+// zeros of g and G, as printf does.
+TEST(FormatText, GivesThePrintfAlternateForm) {
+  struct Case {
+    const char* format;
+  } cases[] = {
+      {"%#.0e"},     // no digit after the point
+      {"%#.0E"},
+      {"%#e"},       // the point is there anyway
+      {"%#.0f"},
+      {"%#g"},       // trailing zeros kept
+      {"%#.0g"},     // precision 0 counts as 1
+      {"%#.1G"},
+      {"%#.3g"},     // 100 fills all three digits: "100."
+      {"%#.2g"},     // 100 goes scientific
+      {"%#010.0e"},  // zero padding after the sign
+      {"%#-9.1g|"},  // left aligned
+  };
+  const double values[] = {1.0, 0.0, -2.5, 100.0, 9.9999995, 0.0001, 1e-5, 123456789.0, 1e21, INFINITY, NAN};
+  for (const Case& c : cases)
+    for (double v : values) EXPECT_EQ(bounded(63, c.format, v), printf_text(c.format, v)) << c.format << " of " << v;
+}
+
+// A * width or precision of any integer is well defined, and held to 1000: the text is the
+// first 20 characters, the length that of the whole text.
+TEST(FormatText, TakesAnyStarWidthAndPrecision) {
+  struct Case {
+    const char* format;
+    int64_t star;
+    std::string text;
+    size_t full_length;
+  } cases[] = {
+      {"%*d|", -5, printf_text("%*d|", -5, 7), 6},                // negative width: left aligned
+      {"%*d|", INT64_MIN, "7" + std::string(19, ' '), 1001},       // most negative width: left, 1000
+      {"%*d|", INT64_MAX, std::string(20, ' '), 1001},             // widest: 1000
+      {"%.*d", -3, printf_text("%.*d", -3, 7), 1},                 // negative precision: none
+      {"%.*d", INT64_MIN, printf_text("%.*d", -1, 7), 1},
+      {"%.*d", INT64_MAX, std::string(20, '0'), 1000},             // 999 zeros and the 7
+      {"%.*f", 5000, "7." + std::string(18, '0'), 102},            // a real number: 100 decimals
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(bounded(20, c.format, c.star, 7), c.text) << c.format << " with " << c.star;
+    char buffer[21];
+    EXPECT_EQ(format_text(buffer, 20, c.format, c.star, 7), c.full_length) << c.format << " with " << c.star;
+  }
+}
+
 // A text longer than the element keeps its first characters and never overruns.
 TEST(FormatText, KeepsWhatFits) {
   struct Case {
