@@ -1,14 +1,14 @@
 #pragma once
 
-// A gauge whose behaviour is still to be built: its header with name and default width, its
-// face and its parent mouse area, so that panels naming it load and show its face.
+// A gauge whose behaviour is still to be built: its header with the name and default width
+// of its module's gauge list, its face and its parent mouse area(s), so that panels naming it
+// load and show its face. Each module's registry makes one for every PENDING row of its list.
 
 #include "framework/define.h"
 
-#define PENDING_GAUGE(ident, name, width_mm, face_bitmap, ...)                      \
-  namespace ident##_pending {                                                       \
-  GAUGE_TREE(tree, {{0, ::gauge::image(face_bitmap)}});                             \
-  MOUSERECT mouse[] = {__VA_ARGS__};                                                \
-  }                                                                                 \
-  constinit GAUGEHDR ident =                                                        \
-      ::gauge::gauge_header(name, width_mm, ident##_pending::tree, ident##_pending::mouse)
+#define PLACEHOLDER_GAUGE(ident, face_bitmap, ...)                                 \
+  namespace ident##_placeholder {                                                  \
+  GAUGE_TREE(tree, {{0, ::gauge::image(face_bitmap)}});                            \
+  MOUSE_LIST(mouse, {__VA_ARGS__, ::gauge::end_parent()});                         \
+  }                                                                                \
+  GAUGE_HEADER(ident, ident##_placeholder::tree, ident##_placeholder::mouse)

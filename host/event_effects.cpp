@@ -5,31 +5,35 @@ namespace {
 
 constexpr double MBAR_PER_INHG = 33.8639;
 
+using namespace sim;
+
+// clang-format off
 // The helicopter sends 0 to flip a simulator switch; the trainer sends the position it
 // wants. TOGGLE_OR_SET serves both.
 constexpr EventEffect EFFECTS[] = {
-//  event    effect                 token  amount             the cockpit expects
-    {0x102c1, Effect::TOGGLE,        0x16c, 0,                 "battery master switch"},
-    {0x102c2, Effect::TOGGLE,        0x16b, 0,                 "generator (alternator) switch"},
-    {0x102f5, Effect::TOGGLE_OR_SET, 0x2e4, 0,                 "inverter 2 / avionics master switch"},
-    {0x100d6, Effect::TOGGLE_OR_SET, 0x00a, 0,                 "panel and instrument lights"},
-    {0x1034b, Effect::TOGGLE_OR_SET, 0x26b, 0,                 "navigation (position) lights"},
-    {0x100d7, Effect::TOGGLE_OR_SET, 0x00e, 0,                 "landing light"},
-    {0x102bd, Effect::TOGGLE_OR_SET, 0x16f, 0,                 "electric fuel pump"},
-    {0x10218, Effect::SET,           0x306, 1,                 "pitot heat on"},
-    {0x10219, Effect::SET,           0x306, 0,                 "pitot heat off"},
-    {0x102bf, Effect::TOGGLE,        0x170, 0,                 "beacon (red) light"},
-    {0x10204, Effect::SET,           0x00b, 1,                 "white strobe on"},
-    {0x10205, Effect::SET,           0x00b, 0,                 "white strobe off"},
-    {0x1003b, Effect::SET,           0x148, 0,                 "flap handle up"},
-    {0x1003d, Effect::SET,           0x148, 5461,              "flap handle take-off"},
-    {0x1003f, Effect::SET,           0x148, 10923,             "flap handle landing"},
-    {0x10043, Effect::SET,           0x148, 16384,             "flap handle full"},
-    {0x1015b, Effect::STEP,          0x04b, 1,                 "altimeter setting up, mbar"},
-    {0x1015b, Effect::STEP,          0x04c, 1 / MBAR_PER_INHG, "altimeter setting up, inHg"},
-    {0x1015c, Effect::STEP,          0x04b, -1,                "altimeter setting down, mbar"},
-    {0x1015c, Effect::STEP,          0x04c, -1 / MBAR_PER_INHG, "altimeter setting down, inHg"},
+//  event                           effect                 variable                      amount
+    {event::battery_master_toggle,   Effect::TOGGLE,        var::battery_master_switch,   0},
+    {event::generator_toggle,        Effect::TOGGLE,        var::generator_switch,        0},
+    {event::avionics_master_set,     Effect::TOGGLE_OR_SET, var::avionics_master_switch,  0},
+    {event::panel_lights_set,        Effect::TOGGLE_OR_SET, var::panel_lights_switch,     0},
+    {event::nav_lights_set,          Effect::TOGGLE_OR_SET, var::nav_lights_switch,       0},
+    {event::landing_lights_set,      Effect::TOGGLE_OR_SET, var::landing_lights_switch,   0},
+    {event::fuel_pump_set,           Effect::TOGGLE_OR_SET, var::fuel_pump_switch,        0},
+    {event::pitot_heat_on,           Effect::SET,           var::pitot_heat_switch,       1},
+    {event::pitot_heat_off,          Effect::SET,           var::pitot_heat_switch,       0},
+    {event::beacon_lights_toggle,    Effect::TOGGLE,        var::beacon_lights_switch,    0},
+    {event::strobes_on,              Effect::SET,           var::strobe_lights_switch,    1},
+    {event::strobes_off,             Effect::SET,           var::strobe_lights_switch,    0},
+    {event::flaps_up,                Effect::SET,           var::flaps_handle,            0},
+    {event::flaps_take_off,          Effect::SET,           var::flaps_handle,            5461},
+    {event::flaps_landing,           Effect::SET,           var::flaps_handle,            10923},
+    {event::flaps_full,              Effect::SET,           var::flaps_handle,            16384},
+    {event::altimeter_setting_inc,   Effect::STEP,          var::altimeter_setting_mbar,  1},
+    {event::altimeter_setting_inc,   Effect::STEP,          var::altimeter_setting_inhg,  1 / MBAR_PER_INHG},
+    {event::altimeter_setting_dec,   Effect::STEP,          var::altimeter_setting_mbar,  -1},
+    {event::altimeter_setting_dec,   Effect::STEP,          var::altimeter_setting_inhg,  -1 / MBAR_PER_INHG},
 };
+// clang-format on
 
 }  // namespace
 
@@ -38,9 +42,9 @@ std::span<const EventEffect> event_effects() { return EFFECTS; }
 bool apply_event(Variables& vars, uint32_t event, int32_t argument) {
   bool known = false;
   for (const EventEffect& e : EFFECTS) {
-    if (e.event != event) continue;
+    if (e.event.id != event) continue;
     known = true;
-    double now = vars.get(e.token);
+    double now = vars.get(e.variable.token);
     double next = now;
     switch (e.effect) {
       case Effect::TOGGLE: next = now == 0 ? 1 : 0; break;
@@ -49,7 +53,7 @@ bool apply_event(Variables& vars, uint32_t event, int32_t argument) {
       case Effect::SET_ARGUMENT: next = argument * (e.amount == 0 ? 1 : e.amount); break;
       case Effect::STEP: next = now + e.amount; break;
     }
-    vars.apply(e.token, next);
+    vars.apply(e.variable.token, next);
   }
   return known;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "framework/vocabulary.h"
 #include "host/variables.h"
 
 namespace gaugehost {
@@ -20,11 +21,10 @@ enum class Effect {
 };
 
 struct EventEffect {
-  uint32_t event;
+  sim::Event event;
   Effect effect;
-  uint32_t token;
+  sim::Var variable;
   double amount;
-  const char* meaning;
 };
 
 std::span<const EventEffect> event_effects();

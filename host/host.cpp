@@ -223,6 +223,7 @@ void Host::create_instance(PlacedGauge& g) {
 
 void Host::unload() {
   held_.reset();
+  updated_.clear();
   for (PlacedGauge& g : gauges_)
     for (int32_t phase : {PHASE_DISCONNECT, PHASE_PRE_KILL, PHASE_POST_KILL}) call_phase(g.instance->header(), phase);
   gauges_.clear();
@@ -293,15 +294,15 @@ void Host::evaluate(PlacedGauge& g, ElementSlot& slot) {
       auto* n = reinterpret_cast<ELEMENT_NEEDLE*>(e);
       double v = source(n->source);
       if (n->callback != nullptr) v = checked(n->callback(n), "callback");
-      double target = needle_angle(n->marks, n->mark_count, e->position, v);
-      double turn = n->max_degrees_per_tick;
-      if (r.updated && turn > 0 && !std::isnan(r.angle))
-        r.angle += cockpit::limit(target - r.angle, -turn, turn);
-      else
-        r.angle = target;
+      double target = slot.scale.angle(v);
+      // A rate-limited needle stands within one turn from its first frame on; an unlimited
+      // one keeps its turns (a multi-turn scale).
+      if (n->max_deg_per_tick <= 0) r.angle = target;
+      else if (r.updated) r.angle = limited_angle(r.angle, target, n->max_deg_per_tick);
+      else r.angle = normalized_degrees(target);
       r.value = v;
-      n->host_value = v;
-      n->host_angle = r.angle;
+      n->readout_goal = v;
+      n->theta = r.angle;
       break;
     }
     case ELEMENT_KIND_STRING: {
@@ -333,8 +334,8 @@ void Host::evaluate(PlacedGauge& g, ElementSlot& slot) {
       double v = source(i->source);
       if (i->callback != nullptr) v = checked(i->callback(i), "callback");
       r.value = v;
-      if (!(v >= 0) || i->icon_count == 0) r.icon = -1;
-      else r.icon = static_cast<int>(std::min<int64_t>(cockpit::truncate_to<int64_t>(v), i->icon_count - 1));
+      if (!(v >= 0) || i->icon_count <= 0) r.icon = -1;
+      else r.icon = std::min(cockpit::truncate_to<int32_t>(v), i->icon_count - 1);
       break;
     }
     case ELEMENT_KIND_MOVING_IMAGE: {
@@ -374,13 +375,13 @@ void Host::run_frame() {
   if (held_ && windows_[held_->gauge->window].visible && (held_->area->mouse_flags & MOUSE_REPEAT) &&
       (held_->area->mouse_flags & MOUSE_LEFT_SINGLE))
     dispatch(*held_->area, held_->point, MOUSE_LEFT_SINGLE | MOUSE_REPEAT);
-  std::vector<PlacedGauge*> updated;
+  updated_.clear();
   for (PlacedGauge& g : gauges_) {
     if (!windows_[g.window].visible) continue;
     update(g);
-    updated.push_back(&g);
+    updated_.push_back(&g);
   }
-  for (PlacedGauge* g : updated)
+  for (PlacedGauge* g : updated_)
     for (ElementSlot& slot : g->instance->elements()) {
       slot.result.hidden = (slot.element->image_flags & IMAGE_HIDDEN) != 0;
       slot.result.updated = true;

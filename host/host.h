@@ -149,6 +149,7 @@ class Host {
   std::vector<std::unique_ptr<LoadedModule>> modules_;
   std::vector<Window> windows_;
   std::vector<PlacedGauge> gauges_;
+  std::vector<PlacedGauge*> updated_;  // the instances of the frame, kept for its capacity
   Variables vars_;
   int64_t frame_step_ = TIME_UNITS_PER_TICK;
 

@@ -33,7 +33,7 @@ std::vector<TemplateElement> walk_template(const GAUGEHDR* g, std::string* error
   if (g->element_list == nullptr || g->element_list[0] == nullptr) return fail("has no face element");
   std::vector<TemplateElement> order;
   std::set<const ELEMENT_HEADER*> seen;
-  std::vector<TemplateElement> stack{{g->element_list[0], 0}};
+  std::vector<TemplateElement> stack{{g->element_list[0], 0, nullptr}};
   while (!stack.empty()) {
     TemplateElement t = stack.back();
     stack.pop_back();
@@ -46,8 +46,15 @@ std::vector<TemplateElement> walk_template(const GAUGEHDR* g, std::string* error
     if (t.element->children != nullptr) {
       size_t n = 0;
       while (n < GaugeInstance::MAX_ELEMENTS && t.element->children[n] != nullptr) ++n;
-      for (size_t i = n; i-- > 0;) stack.push_back({t.element->children[i], t.depth + 1});
+      for (size_t i = n; i-- > 0;) stack.push_back({t.element->children[i], t.depth + 1, nullptr});
     }
+  }
+  // A tree built with the framework's table carries its row names after the element list.
+  const auto* tail = reinterpret_cast<const gauge::TreeTail*>(g->element_list);
+  if (tail->top[1] == nullptr && tail->names_tag == gauge::ELEMENT_NAMES_TAG && tail->count == order.size()) {
+    const auto* names = reinterpret_cast<const char* const*>(tail + 1);
+    // Row order is depth-first order, the order of `order`.
+    for (size_t i = 0; i < order.size(); ++i) order[i].name = names[i];
   }
   return order;
 }
@@ -67,7 +74,6 @@ std::unique_ptr<GaugeInstance> GaugeInstance::create(GAUGEHDR* source, const std
   g->header_ = *source;
   g->parameter_ = parameter;
   g->header_.parameter = g->parameter_.c_str();
-  g->header_.host_instance = g.get();
   g->header_.element_list = g->element_list_;
 
   // Copy every record, then rebuild the children lists between the copies.
@@ -79,7 +85,7 @@ std::unique_ptr<GaugeInstance> GaugeInstance::create(GAUGEHDR* source, const std
     std::memcpy(copy, s, element_record_size(s->kind));
     copy->gauge = &g->header_;
     copy_of[s] = copy;
-    g->slots_.push_back({copy, s, order[i].depth, {}});
+    g->slots_.push_back({copy, s, order[i].depth, order[i].name, {}, {}});
   }
   for (ElementSlot& slot : g->slots_) {
     ELEMENT_HEADER* e = slot.element;
@@ -95,6 +101,11 @@ std::unique_ptr<GaugeInstance> GaugeInstance::create(GAUGEHDR* source, const std
       g->text_buffers_.emplace_back(s->max_chars + 1 + TEXT_GUARD, GUARD_BYTE);
       s->text = g->text_buffers_.back().data();
       s->text[0] = '\0';
+      slot.result.text.reserve(s->max_chars + 1 + TEXT_GUARD);
+    }
+    if (e->kind == ELEMENT_KIND_NEEDLE) {
+      const auto* n = reinterpret_cast<const ELEMENT_NEEDLE*>(e);
+      slot.scale = NeedleScale(n->marks, n->mark_count, e->position);
     }
   }
   g->element_list_[0] = g->slots_.front().element;

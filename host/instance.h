@@ -10,6 +10,7 @@
 
 #include "framework/define.h"
 #include "framework/gauge.h"
+#include "host/needle.h"
 
 namespace gaugehost {
 
@@ -29,6 +30,8 @@ struct ElementSlot {
   ELEMENT_HEADER* element;        // the instance's copy
   const ELEMENT_HEADER* source;   // the module's template
   int depth;                      // 0 for the face
+  const char* name;               // the row's short name in the module's tree table, or null
+  NeedleScale scale;              // a needle's marks as angles
   ElementResult result;
 };
 
@@ -65,6 +68,7 @@ class GaugeInstance {
 struct TemplateElement {
   const ELEMENT_HEADER* element;
   int depth;
+  const char* name;  // the row's name, when the module's tree carries its names
 };
 std::vector<TemplateElement> walk_template(const GAUGEHDR* g, std::string* error = nullptr);
 std::vector<const ELEMENT_HEADER*> template_elements(const GAUGEHDR* g);

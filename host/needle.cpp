@@ -1,7 +1,8 @@
 #include "host/needle.h"
 
 #include <cmath>
-#include <vector>
+
+#include "framework/helpers.h"
 
 namespace gaugehost {
 namespace {
@@ -23,29 +24,47 @@ double normalized_degrees(double angle) {
   return a;
 }
 
-double needle_angle(const NONLINEARITY* marks, uint32_t count, PIXPOINT pivot, double value) {
-  if (marks == nullptr || count == 0) return value;
+NeedleScale::NeedleScale(const NONLINEARITY* marks, uint32_t count, PIXPOINT pivot) {
+  if (marks == nullptr) return;
   // Unwrapped mark angles: each mark lies clockwise of the one before.
-  std::vector<double> angle(count);
-  angle[0] = mark_direction(pivot, marks[0].at);
-  for (uint32_t i = 1; i < count; ++i) {
-    double step = normalized_degrees(mark_direction(pivot, marks[i].at) - mark_direction(pivot, marks[i - 1].at));
-    angle[i] = angle[i - 1] + step;
+  for (uint32_t i = 0; i < count; ++i) {
+    value_.push_back(marks[i].value);
+    double direction = mark_direction(pivot, marks[i].at);
+    if (i == 0) angle_.push_back(direction);
+    else angle_.push_back(angle_.back() + normalized_degrees(direction - mark_direction(pivot, marks[i - 1].at)));
   }
-  if (count == 1) return angle[0];
-  uint32_t seg = count - 2;  // past the end: the last segment goes on
-  for (uint32_t i = 0; i + 1 < count; ++i) {
-    double a = marks[i].value, b = marks[i + 1].value;
+}
+
+double NeedleScale::angle(double value) const {
+  const size_t count = value_.size();
+  if (count == 0) return value;
+  if (count == 1) return angle_[0];
+  size_t seg = count - 2;  // past the end: the last segment goes on
+  for (size_t i = 0; i + 1 < count; ++i) {
+    double a = value_[i], b = value_[i + 1];
     if ((value >= a && value <= b) || (value <= a && value >= b)) {
       seg = i;
       break;
     }
   }
   // Before the first mark (on the side away from the second): the first segment goes on.
-  if (seg == count - 2 && (value - marks[0].value) * (marks[1].value - marks[0].value) < 0) seg = 0;
-  double v0 = marks[seg].value, v1 = marks[seg + 1].value;
-  if (v1 == v0) return angle[seg];
-  return angle[seg] + (value - v0) * (angle[seg + 1] - angle[seg]) / (v1 - v0);
+  if (seg == count - 2 && (value - value_[0]) * (value_[1] - value_[0]) < 0) seg = 0;
+  double v0 = value_[seg], v1 = value_[seg + 1];
+  if (v1 == v0) return angle_[seg];
+  return angle_[seg] + (value - v0) * (angle_[seg + 1] - angle_[seg]) / (v1 - v0);
+}
+
+double needle_angle(const NONLINEARITY* marks, uint32_t count, PIXPOINT pivot, double value) {
+  return NeedleScale(marks, count, pivot).angle(value);
+}
+
+double limited_angle(double current, double target, int32_t max_deg_per_tick) {
+  if (max_deg_per_tick <= 0 || std::isnan(current) || std::isnan(target)) return target;
+  const double from = normalized_degrees(current);
+  double step = normalized_degrees(target - from);  // 0 .. 360 clockwise
+  if (step > 180) step -= 360;                      // the shorter way round
+  const double turn = max_deg_per_tick;
+  return normalized_degrees(from + cockpit::limit(step, -turn, turn));
 }
 
 }  // namespace gaugehost

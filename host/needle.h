@@ -10,16 +10,38 @@
 // segment's rate). A needle without marks takes its value as the angle.
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/gauge.h"
 
 namespace gaugehost {
 
-// The needle's angle, not brought into 0 .. 360 (one full turn more is a different place on
-// a multi-turn scale).
+// A needle's scale turned into angles once, when its instance is made; angle() then costs
+// no allocation, frame after frame.
+class NeedleScale {
+ public:
+  NeedleScale() = default;
+  NeedleScale(const NONLINEARITY* marks, uint32_t count, PIXPOINT pivot);
+
+  // The needle's angle, not brought into 0 .. 360 (one full turn more is a different place
+  // on a multi-turn scale).
+  double angle(double value) const;
+
+ private:
+  std::vector<double> value_;  // the marks' values, in table order
+  std::vector<double> angle_;  // their unwrapped angles
+};
+
+// The same, for a scale used once.
 double needle_angle(const NONLINEARITY* marks, uint32_t count, PIXPOINT pivot, double value);
 
 // An angle brought into [0, 360).
 double normalized_degrees(double angle);
+
+// Where a needle that turns at most `max_deg_per_tick` degrees a tick stands after one tick
+// towards `target`: the way round that is shorter, its angle kept within one turn, so that a
+// wild value on one frame cannot wind it round the dial for good. Without a limit it stands
+// at the target.
+double limited_angle(double current, double target, int32_t max_deg_per_tick);
 
 }  // namespace gaugehost

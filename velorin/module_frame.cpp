@@ -4,7 +4,11 @@
 
 namespace velorin {
 
-constinit LibraryFrame library = {nullptr};
+namespace {
+constinit LibraryFrame state = {nullptr};
+}  // namespace
+
+constinit const LibraryFrame& library = state;
 
 bool enter_library(LibraryFrame& frame, void* instance, uint32_t /*reason*/) {
   frame.module_instance = instance;
@@ -14,5 +18,5 @@ bool enter_library(LibraryFrame& frame, void* instance, uint32_t /*reason*/) {
 }  // namespace velorin
 
 bool frame::library_entry(void* instance, uint32_t reason, void* /*reserved*/) {
-  return velorin::enter_library(velorin::library, instance, reason);
+  return velorin::enter_library(velorin::state, instance, reason);
 }

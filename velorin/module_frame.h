@@ -12,7 +12,8 @@ struct LibraryFrame {
                           //         computer does not start while it is null
 };
 
-extern LibraryFrame library;
+// Read-only view; module_frame.cpp, the library entry point, alone writes it.
+extern const LibraryFrame& library;
 
 // The library entry point's rule: record the instance handle, let the load go on.
 bool enter_library(LibraryFrame& frame, void* instance, uint32_t reason);

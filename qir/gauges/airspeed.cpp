@@ -1,5 +1,5 @@
 // QIRAirspeed: the airspeed indicator, knots.
-// Reads token 0x3d (indicated airspeed, knots). Writes nothing.
+// Reads var::indicated_airspeed_kt. Writes nothing.
 //
 // Past the 200 kt mark the needle follows the last segment of the scale, out to the 500 kt
 // mark and beyond, with no stop.
@@ -9,8 +9,9 @@
 namespace qir {
 namespace {
 
-double GAUGE_CALL airspeed_kt(ELEMENT_NEEDLE* e) { return e->source.value; }
+NeedleCallback airspeed_kt;
 
+// clang-format off
 NONLINEARITY airspeed_marks[] = {
 //   face pixel    knots
     {{237, 415},     0},
@@ -32,19 +33,25 @@ NONLINEARITY airspeed_marks[] = {
 };
 
 GAUGE_TREE(tree, {
-//  depth  element
-    {0, image(0x1000)},                                                                                     // AIRSPEED KNOTS
-    {1, needle(0x1005, {235, 231}, {179, 37}).var(0x3d).marks(airspeed_marks).turn(6).calls(airspeed_kt)},  // needle
+//  depth name      element
+    {0,             image(0x1000)},                                       // AIRSPEED KNOTS
+    {1, "needle",   needle(0x1005, at{235, 231}, pivot{179, 37}).var(var::indicated_airspeed_kt)
+                        .marks(airspeed_marks).max_deg_per_tick(6).calls(airspeed_kt)},
 });
 
-MOUSERECT mouse[] = {
+MOUSE_LIST(mouse, {
     QIR_HELP_AREAS(0xAB02, 38, 18),
     end_parent(),
-    end_of_list(),
-};
+});
+// clang-format on
 
 }  // namespace
 
-constinit GAUGEHDR QIRAirspeed = gauge_header("QIRAirspeed", 100, tree, mouse);
+GAUGE_HEADER(QIRAirspeed, tree, mouse);
 
+namespace {
+
+double GAUGE_CALL airspeed_kt(ELEMENT_NEEDLE* e) { return e->source.value; }
+
+}  // namespace
 }  // namespace qir

@@ -1,7 +1,8 @@
 // QIRAltimeter: the three-pointer altimeter with its barometric setting window.
-// Reads token 0x4a (altitude, ft) and token 0x4b (altimeter setting, mbar; tokens 0x28 and
-// 0x36 ride along in the window's variables). Writes nothing; the setting knob has the host
-// send events 0x1015c (setting down) and 0x1015b (setting up), repeating while held.
+// Reads var::altitude_ft and var::altimeter_setting_mbar (var::nav1_course_deviation and
+// var::obs_course_deg ride along in the window's variables). Writes nothing; the setting
+// knob has the simulator apply event::altimeter_setting_dec and event::altimeter_setting_inc,
+// repeating while held.
 //
 // The pointers take their angle straight from the altitude, degrees clockwise from 0 on the
 // dial: ten-thousands 0.0036, thousands 0.036 and hundreds 0.36 degrees per foot. The
@@ -10,6 +11,49 @@
 #include "qir/gauges/kit.h"
 
 namespace qir {
+namespace {
+
+StringCallback setting_mbar;
+NeedleCallback ten_thousands_deg, thousands_deg, hundreds_deg;
+
+// clang-format off
+constexpr TextStyle setting_window = {
+    .font = "Arial",
+    .weight = 700,
+    .text_colour = 0xffffff,
+    .background_colour = 0x000000,
+    .highlight_colour = 0x5c5c5c,
+};
+
+// The pointers have no scale marks: their values are angles in degrees.
+GAUGE_TREE(tree, {
+//  depth name             element
+    {0,                    image(0x100a)},                                  // ALTITUDE 0..9
+    {1, "setting",         text(at{260, 210}, size{125, 60}, 4)             // setting window, mbar
+                               .vars(var::altimeter_setting_mbar, var::nav1_course_deviation,
+                                     var::obs_course_deg)
+                               .style(setting_window).calls(setting_mbar)},
+    {2, "ten_thousands",   needle(0x100c, at{235, 235}, pivot{38, 180})
+                               .var(var::altitude_ft).calls(ten_thousands_deg)},
+    {3, "thousands",       needle(0x1010, at{235, 235}, pivot{38, 180})
+                               .var(var::altitude_ft).calls(thousands_deg)},
+    {4, "hundreds",        needle(0x1015, at{235, 235}, pivot{38, 180})
+                               .var(var::altitude_ft).calls(hundreds_deg)},
+});
+
+MOUSE_LIST(mouse, {
+//                        box (x, y, w, h)     cursor       event
+    QIR_HELP_AREAS(0xAB07, 38, 18),
+    click_event_repeat(   {10, 390, 35, 75},   CURSOR_DOWN, event::altimeter_setting_dec),
+    click_event_repeat(   {50, 390, 35, 75},   CURSOR_UP,   event::altimeter_setting_inc),
+    end_parent(),
+});
+// clang-format on
+
+}  // namespace
+
+GAUGE_HEADER(QIRAltimeter, tree, mouse);
+
 namespace {
 
 constexpr double TEN_THOUSANDS_DEG_PER_FT = 0.0036;  // 360 degrees per 100000 ft
@@ -38,35 +82,5 @@ double GAUGE_CALL hundreds_deg(ELEMENT_NEEDLE* e) {
   return ft * HUNDREDS_DEG_PER_FT;
 }
 
-constexpr TextStyle setting_window = {
-    .font = "Arial",
-    .weight = 700,
-    .text_colour = 0xffffff,
-    .background_colour = 0x000000,
-    .highlight_colour = 0x5c5c5c,
-};
-
-GAUGE_TREE(tree, {
-//  depth  element
-    {0, image(0x100a)},                                                                                    // ALTITUDE 0..9
-    {1, text({260, 210}, {125, 60}, 4).vars(0x4b, 0x28, 0x36).style(setting_window).calls(setting_mbar)},  // setting window, mbar
-    {2, needle(0x100c, {235, 235}, {38, 180}).var(0x4a).calls(ten_thousands_deg)},                         // ten-thousands
-    {3, needle(0x1010, {235, 235}, {38, 180}).var(0x4a).calls(thousands_deg)},                             // thousands
-    {4, needle(0x1015, {235, 235}, {38, 180}).var(0x4a).calls(hundreds_deg)},                              // hundreds
-});
-
-constexpr uint32_t SETTING_DOWN = 0x1015c, SETTING_UP = 0x1015b;
-
-MOUSERECT mouse[] = {
-    QIR_HELP_AREAS(0xAB07, 38, 18),
-    click_event_repeat({10, 390, 35, 75}, CURSOR_DOWN, SETTING_DOWN),
-    click_event_repeat({50, 390, 35, 75}, CURSOR_UP, SETTING_UP),
-    end_parent(),
-    end_of_list(),
-};
-
 }  // namespace
-
-constinit GAUGEHDR QIRAltimeter = gauge_header("QIRAltimeter", 100, tree, mouse);
-
 }  // namespace qir

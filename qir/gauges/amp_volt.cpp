@@ -1,19 +1,15 @@
 // QIRAmpVolt: ammeter (left dial, amperes) and voltmeter (right dial, volts).
-// Its needles carry tokens 0x2f8 (ammeter) and 0x2f7 (voltmeter) but show neither: they
-// stand at a steady 28 V and +5 A whatever the simulator says. Writes nothing.
+// Its needles carry var::ammeter_a and var::voltmeter_v but show neither: they stand at a
+// steady 28 V and +5 A whatever the simulator says. Writes nothing.
 
 #include "qir/gauges/kit.h"
 
 namespace qir {
 namespace {
 
-constexpr double STEADY_V = 28;  // voltmeter, whatever token 0x2f7 says
-constexpr double STEADY_A = 5;   // ammeter, whatever token 0x2f8 says
+NeedleCallback volts, amps;
 
-double GAUGE_CALL volts(ELEMENT_NEEDLE*) { return STEADY_V; }
-
-double GAUGE_CALL amps(ELEMENT_NEEDLE*) { return STEADY_A; }
-
+// clang-format off
 NONLINEARITY volt_marks[] = {
 //   face pixel    volts
     {{271, 326},     0},
@@ -31,20 +27,32 @@ NONLINEARITY amp_marks[] = {
 };
 
 GAUGE_TREE(tree, {
-//  depth  element
-    {0, image(0x102a)},                                                                           // AMP, VOLT
-    {1, needle(0x1035, {373, 239}, {59, 13}).var(0x2f7).marks(volt_marks).turn(6).calls(volts)},  // VOLT
-    {2, needle(0x1030, {91, 239}, {59, 13}).var(0x2f8).marks(amp_marks).turn(6).calls(amps)},     // AMP
+//  depth name    element
+    {0,           image(0x102a)},                                                   // AMP, VOLT
+    {1, "volt",   needle(0x1035, at{373, 239}, pivot{59, 13}).var(var::voltmeter_v)
+                      .marks(volt_marks).max_deg_per_tick(6).calls(volts)},
+    {2, "amp",    needle(0x1030, at{91, 239}, pivot{59, 13}).var(var::ammeter_a)
+                      .marks(amp_marks).max_deg_per_tick(6).calls(amps)},
 });
 
-MOUSERECT mouse[] = {
+MOUSE_LIST(mouse, {
     QIR_HELP_AREAS(0xAA4B, 38, 18),
     end_parent(),
-    end_of_list(),
-};
+});
+// clang-format on
 
 }  // namespace
 
-constinit GAUGEHDR QIRAmpVolt = gauge_header("QIRAmpVolt", 100, tree, mouse);
+GAUGE_HEADER(QIRAmpVolt, tree, mouse);
 
+namespace {
+
+constexpr double STEADY_V = 28;  // voltmeter, whatever var::voltmeter_v says
+constexpr double STEADY_A = 5;   // ammeter, whatever var::ammeter_a says
+
+double GAUGE_CALL volts(ELEMENT_NEEDLE*) { return STEADY_V; }
+
+double GAUGE_CALL amps(ELEMENT_NEEDLE*) { return STEADY_A; }
+
+}  // namespace
 }  // namespace qir

@@ -1,7 +1,7 @@
 // QIRAttitude: the attitude indicator, with the adjustable miniature aircraft.
-// Reads token 0x4e (pitch) and token 0x50 (bank) for the horizon and the bank ring, and its
-// own attitude_symbol_offset. Writes attitude_symbol_offset: its down and up areas move the
-// miniature aircraft, 5 pixels a step, repeating while held.
+// Reads var::attitude_pitch_deg and var::attitude_bank_deg for the horizon and the bank ring,
+// and its own attitude_symbol_offset. Writes attitude_symbol_offset: its down and up areas
+// move the miniature aircraft, 5 pixels a step, repeating while held.
 
 #include "qir/gauges/kit.h"
 
@@ -10,10 +10,42 @@ namespace {
 
 // The miniature aircraft's setting; only this gauge reads or writes it.
 struct AttitudeIndicator {
-  double attitude_symbol_offset = 0;  // -50 .. 90 pixels, miniature aircraft height; down/up areas
+  double attitude_symbol_offset = 0;  // = 0  -50 .. 90 pixels, miniature aircraft height; down/up areas
 };
 
 constinit AttitudeIndicator attitude_indicator;
+
+SpriteCallback horizon_pitch;
+MovingImageCallback symbol_height;
+MouseFunction symbol_down, symbol_up;
+
+// clang-format off
+GAUGE_TREE(tree, {
+//  depth name         element
+    {0,                image(0x109a).fails(fails_attitude)},                        // face
+    {1, "horizon",     sprite(0x10a0, at{16, 16}, centre{139, 139})
+                           .y(var::attitude_pitch_deg, 2).rotation(var::attitude_bank_deg, -1)
+                           .calls_y(horizon_pitch).fails(fails_attitude)},
+    {2, "bank_ring",   sprite(0x10a5, at{16, 16}, centre{139, 139})
+                           .rotation(var::attitude_bank_deg, -1).texture(1.05f).fails(fails_attitude)},
+    {3, "symbol",      moving(0x10a7, at{0, 0}).y(sim::NO_VAR, range{-200, 200})    // miniature aircraft
+                           .calls_y(symbol_height).fails(fails_attitude)},
+});
+
+MOUSE_LIST(mouse, {
+//                  box (x, y, w, h)     cursor       mouse function
+    QIR_HELP_AREAS(0xAB0D, 38, 18),
+    click_repeat(   {117, 222, 26, 62},  CURSOR_DOWN, symbol_down),
+    click_repeat(   {143, 222, 26, 62},  CURSOR_UP,   symbol_up),
+    end_parent(),
+});
+// clang-format on
+
+}  // namespace
+
+GAUGE_HEADER(QIRAttitude, tree, mouse);
+
+namespace {
 
 constexpr double PITCH_STOP = 43;                           // the horizon stops here either way
 constexpr double SYMBOL_STEP = 5;                           // pixels per click, or per frame held
@@ -39,24 +71,5 @@ int32_t GAUGE_CALL symbol_up(PIXPOINT*, uint32_t) {
   return MOUSE_DONE;
 }
 
-GAUGE_TREE(tree, {
-//  depth  element
-    {0, image(0x109a).fails(fails_attitude)},                                                                              // face
-    {1, sprite(0x10a0, {16, 16}, {139, 139}).y(0x4e, 2).rotation(0x50, -1).calls_y(horizon_pitch).fails(fails_attitude)},  // horizon
-    {2, sprite(0x10a5, {16, 16}, {139, 139}).rotation(0x50, -1).texture(1.05f).fails(fails_attitude)},                     // bank ring
-    {3, moving(0x10a7, {0, 0}).y(0, -200, 200).calls_y(symbol_height).fails(fails_attitude)},                              // miniature aircraft
-});
-
-MOUSERECT mouse[] = {
-    QIR_HELP_AREAS(0xAB0D, 38, 18),
-    click_repeat({117, 222, 26, 62}, CURSOR_DOWN, symbol_down),
-    click_repeat({143, 222, 26, 62}, CURSOR_UP, symbol_up),
-    end_parent(),
-    end_of_list(),
-};
-
 }  // namespace
-
-constinit GAUGEHDR QIRAttitude = gauge_header("QIRAttitude", 100, tree, mouse);
-
 }  // namespace qir

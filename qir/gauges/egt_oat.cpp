@@ -1,19 +1,16 @@
 // QIREGTOAT: exhaust gas temperature (left dial, degrees F) and outside air temperature
 // (right dial, degrees C) on one face.
-// Reads token 0x155 (outside air temperature, deg C) and token 0x237 (exhaust gas
-// temperature, deg Rankine). Writes nothing.
+// Reads var::outside_air_temperature_c and var::exhaust_gas_temperature_rankine. Writes
+// nothing.
 
 #include "qir/gauges/kit.h"
 
 namespace qir {
 namespace {
 
-constexpr double RANKINE_AT_0_F = 460;  // token 0x237 is in degrees Rankine
+NeedleCallback oat_c, egt_f;
 
-double GAUGE_CALL oat_c(ELEMENT_NEEDLE* e) { return e->source.value; }
-
-double GAUGE_CALL egt_f(ELEMENT_NEEDLE* e) { return e->source.value - RANKINE_AT_0_F; }
-
+// clang-format off
 NONLINEARITY oat_marks[] = {
 //   face pixel    deg C
     {{268, 330},   -40},
@@ -32,20 +29,31 @@ NONLINEARITY egt_marks[] = {
 };
 
 GAUGE_TREE(tree, {
-//  depth  element
-    {0, image(0x101a)},                                                                          // EGT, OAT
-    {1, needle(0x1025, {373, 239}, {59, 13}).var(0x155).marks(oat_marks).turn(6).calls(oat_c)},  // OAT
-    {2, needle(0x1020, {91, 239}, {59, 13}).var(0x237).marks(egt_marks).turn(6).calls(egt_f)},   // EGT
+//  depth name   element
+    {0,          image(0x101a)},                                                    // EGT, OAT
+    {1, "oat",   needle(0x1025, at{373, 239}, pivot{59, 13}).var(var::outside_air_temperature_c)
+                     .marks(oat_marks).max_deg_per_tick(6).calls(oat_c)},
+    {2, "egt",   needle(0x1020, at{91, 239}, pivot{59, 13}).var(var::exhaust_gas_temperature_rankine)
+                     .marks(egt_marks).max_deg_per_tick(6).calls(egt_f)},
 });
 
-MOUSERECT mouse[] = {
+MOUSE_LIST(mouse, {
     QIR_HELP_AREAS(0xAA28, 38, 18),
     end_parent(),
-    end_of_list(),
-};
+});
+// clang-format on
 
 }  // namespace
 
-constinit GAUGEHDR QIREGTOAT = gauge_header("QIREGTOAT", 100, tree, mouse);
+GAUGE_HEADER(QIREGTOAT, tree, mouse);
 
+namespace {
+
+constexpr double RANKINE_AT_0_F = 460;  // the simulator gives the exhaust gas in degrees Rankine
+
+double GAUGE_CALL oat_c(ELEMENT_NEEDLE* e) { return e->source.value; }
+
+double GAUGE_CALL egt_f(ELEMENT_NEEDLE* e) { return e->source.value - RANKINE_AT_0_F; }
+
+}  // namespace
 }  // namespace qir

@@ -1,5 +1,5 @@
 // QIRFuel: fuel contents of the left and right tanks, litres.
-// Reads token 0x129 (right tank) and token 0x123 (left tank), each a fraction of a full
+// Reads var::fuel_right_tank_level and var::fuel_left_tank_level, each a fraction of a full
 // tank where 8388608 is full. Writes nothing.
 
 #include "qir/gauges/kit.h"
@@ -7,11 +7,9 @@
 namespace qir {
 namespace {
 
-constexpr double FULL_TANK = 8388608;  // the simulator's tank level for a full tank
-constexpr double TANK_L = 75;          // litres in each full tank
+NeedleCallback tank_l;
 
-double GAUGE_CALL tank_l(ELEMENT_NEEDLE* e) { return e->source.value * TANK_L / FULL_TANK; }
-
+// clang-format off
 NONLINEARITY right_marks[] = {
 //   face pixel    litres
     {{266, 326},     0},
@@ -31,20 +29,30 @@ NONLINEARITY left_marks[] = {
 };
 
 GAUGE_TREE(tree, {
-//  depth  element
-    {0, image(0x103a)},                                                                             // FUEL LTRS, LH, RH
-    {1, needle(0x1045, {373, 239}, {59, 13}).var(0x129).marks(right_marks).turn(6).calls(tank_l)},  // RH
-    {2, needle(0x1040, {91, 239}, {59, 13}).var(0x123).marks(left_marks).turn(6).calls(tank_l)},    // LH
+//  depth name     element
+    {0,            image(0x103a)},                                                  // FUEL LTRS, LH, RH
+    {1, "right",   needle(0x1045, at{373, 239}, pivot{59, 13}).var(var::fuel_right_tank_level)
+                       .marks(right_marks).max_deg_per_tick(6).calls(tank_l)},      // RH
+    {2, "left",    needle(0x1040, at{91, 239}, pivot{59, 13}).var(var::fuel_left_tank_level)
+                       .marks(left_marks).max_deg_per_tick(6).calls(tank_l)},       // LH
 });
 
-MOUSERECT mouse[] = {
+MOUSE_LIST(mouse, {
     QIR_HELP_AREAS(0xAB26, 38, 18),
     end_parent(),
-    end_of_list(),
-};
+});
+// clang-format on
 
 }  // namespace
 
-constinit GAUGEHDR QIRFuel = gauge_header("QIRFuel", 100, tree, mouse);
+GAUGE_HEADER(QIRFuel, tree, mouse);
 
+namespace {
+
+constexpr double FULL_TANK = 8388608;  // the simulator's tank level for a full tank
+constexpr double TANK_L = 75;          // litres in each full tank
+
+double GAUGE_CALL tank_l(ELEMENT_NEEDLE* e) { return e->source.value * TANK_L / FULL_TANK; }
+
+}  // namespace
 }  // namespace qir

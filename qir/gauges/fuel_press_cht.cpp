@@ -1,17 +1,15 @@
 // QIRFuelPressCHT: cylinder head temperature (right dial, deg C) and fuel pressure (left
 // dial, psi).
-// Reads token 0x19f (cylinder head temperature, deg Rankine) and token 0x1a9 (fuel
-// pressure, pounds per square foot). Writes nothing.
+// Reads var::cylinder_head_temperature_rankine and var::fuel_pressure_psf. Writes nothing.
 
 #include "qir/gauges/kit.h"
 
 namespace qir {
 namespace {
 
-double GAUGE_CALL cht_c(ELEMENT_NEEDLE* e) { return rankine_to_celsius(e->source.value); }
+NeedleCallback cht_c, fuel_press_psi;
 
-double GAUGE_CALL fuel_press_psi(ELEMENT_NEEDLE* e) { return psf_to_psi(e->source.value); }
-
+// clang-format off
 NONLINEARITY cht_marks[] = {
 //   face pixel    deg C
     {{270, 327},     0},
@@ -32,20 +30,29 @@ NONLINEARITY fuel_press_marks[] = {
 };
 
 GAUGE_TREE(tree, {
-//  depth  element
-    {0, image(0x105a)},                                                                                         // FUEL PRESS psi, CHT deg C
-    {1, needle(0x1065, {373, 239}, {59, 13}).var(0x19f).marks(cht_marks).turn(6).calls(cht_c)},                 // CHT
-    {2, needle(0x1060, {91, 239}, {59, 13}).var(0x1a9).marks(fuel_press_marks).turn(6).calls(fuel_press_psi)},  // FUEL PRESS
+//  depth name          element
+    {0,                 image(0x105a)},                                     // FUEL PRESS psi, CHT deg C
+    {1, "cht",          needle(0x1065, at{373, 239}, pivot{59, 13}).var(var::cylinder_head_temperature_rankine)
+                            .marks(cht_marks).max_deg_per_tick(6).calls(cht_c)},
+    {2, "fuel_press",   needle(0x1060, at{91, 239}, pivot{59, 13}).var(var::fuel_pressure_psf)
+                            .marks(fuel_press_marks).max_deg_per_tick(6).calls(fuel_press_psi)},
 });
 
-MOUSERECT mouse[] = {
+MOUSE_LIST(mouse, {
     QIR_HELP_AREAS(0xAB15, 38, 18),
     end_parent(),
-    end_of_list(),
-};
+});
+// clang-format on
 
 }  // namespace
 
-constinit GAUGEHDR QIRFuelPressCHT = gauge_header("QIRFuelPressCHT", 100, tree, mouse);
+GAUGE_HEADER(QIRFuelPressCHT, tree, mouse);
 
+namespace {
+
+double GAUGE_CALL cht_c(ELEMENT_NEEDLE* e) { return rankine_to_celsius(e->source.value); }
+
+double GAUGE_CALL fuel_press_psi(ELEMENT_NEEDLE* e) { return psf_to_psi(e->source.value); }
+
+}  // namespace
 }  // namespace qir

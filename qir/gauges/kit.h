@@ -1,21 +1,25 @@
 #pragma once
 
 // What every trainer gauge is written with: the definition builders, the run-time element
-// helpers, the host services and the shared rules, plus the module's own conventions.
+// helpers, the simulator client and its vocabulary, the shared rules, plus the module's own
+// conventions.
 
 #include "framework/define.h"
 #include "framework/elements.h"
 #include "framework/format.h"
 #include "framework/helpers.h"
-#include "framework/services.h"
+#include "framework/simulator.h"
+#include "qir/gauges/registry.h"
 
 namespace qir {
 
 using namespace gauge;
+namespace var = sim::var;
+namespace event = sim::event;
 using cockpit::limit;
 using cockpit::truncate_to;
 
-// Every trainer mouse function answers the host with 1.
+// Every trainer mouse function answers the simulator with 1.
 constexpr int32_t MOUSE_DONE = 1;
 
 // The simulator's engine temperatures come in degrees Rankine and its pressures in pounds

@@ -1,16 +1,14 @@
 // QIROil: oil pressure (right dial, psi) and oil temperature (left dial, deg C).
-// Reads token 0x1a2 (oil pressure, pounds per square foot) and token 0x1a0 (oil
-// temperature, deg Rankine). Writes nothing.
+// Reads var::oil_pressure_psf and var::oil_temperature_rankine. Writes nothing.
 
 #include "qir/gauges/kit.h"
 
 namespace qir {
 namespace {
 
-double GAUGE_CALL oil_press_psi(ELEMENT_NEEDLE* e) { return psf_to_psi(e->source.value); }
+NeedleCallback oil_press_psi, oil_temp_c;
 
-double GAUGE_CALL oil_temp_c(ELEMENT_NEEDLE* e) { return rankine_to_celsius(e->source.value); }
-
+// clang-format off
 NONLINEARITY press_marks[] = {
 //   face pixel    psi
     {{270, 327},     0},
@@ -31,20 +29,29 @@ NONLINEARITY temp_marks[] = {
 };
 
 GAUGE_TREE(tree, {
-//  depth  element
-    {0, image(0x106a)},                                                                                    // OIL TEMP, PRESS
-    {1, needle(0x1070, {373, 239}, {59, 13}).var(0x1a2).marks(press_marks).turn(6).calls(oil_press_psi)},  // PRESS
-    {2, needle(0x1075, {91, 239}, {59, 13}).var(0x1a0).marks(temp_marks).turn(6).calls(oil_temp_c)},       // TEMP
+//  depth name     element
+    {0,            image(0x106a)},                                                  // OIL TEMP, PRESS
+    {1, "press",   needle(0x1070, at{373, 239}, pivot{59, 13}).var(var::oil_pressure_psf)
+                       .marks(press_marks).max_deg_per_tick(6).calls(oil_press_psi)},
+    {2, "temp",    needle(0x1075, at{91, 239}, pivot{59, 13}).var(var::oil_temperature_rankine)
+                       .marks(temp_marks).max_deg_per_tick(6).calls(oil_temp_c)},
 });
 
-MOUSERECT mouse[] = {
+MOUSE_LIST(mouse, {
     QIR_HELP_AREAS(0xAB4E, 38, 18),
     end_parent(),
-    end_of_list(),
-};
+});
+// clang-format on
 
 }  // namespace
 
-constinit GAUGEHDR QIROil = gauge_header("QIROil", 100, tree, mouse);
+GAUGE_HEADER(QIROil, tree, mouse);
 
+namespace {
+
+double GAUGE_CALL oil_press_psi(ELEMENT_NEEDLE* e) { return psf_to_psi(e->source.value); }
+
+double GAUGE_CALL oil_temp_c(ELEMENT_NEEDLE* e) { return rankine_to_celsius(e->source.value); }
+
+}  // namespace
 }  // namespace qir

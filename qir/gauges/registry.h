@@ -1,46 +1,38 @@
 #pragma once
 
-// The module's gauge headers, for the gauge table and for tests that reach a gauge directly.
-// Each is defined in its gauge's own file.
+// The module's gauges as its gauge list (gauge_list.def) names them: a header for each,
+// defined in the gauge's own file (or, for a gauge still to be built, in registry.cpp), its
+// entry (name and default width), the count, and Linkage, the gauge table the simulator reads.
 
 #include <cstddef>
 
+#include "framework/define.h"
 #include "framework/gauge.h"
 
 namespace qir {
 
-extern GAUGEHDR QIRAirspeed;
-extern GAUGEHDR QIRAltimeter;
-extern GAUGEHDR QIREGTOAT;
-extern GAUGEHDR QIRAmpVolt;
-extern GAUGEHDR QIRFuel;
-extern GAUGEHDR QIRFuelFlow;
-extern GAUGEHDR QIRFuelPressCHT;
-extern GAUGEHDR QIROil;
-extern GAUGEHDR QIRRPM;
-extern GAUGEHDR QIRVSI;
-extern GAUGEHDR QIRG;
-extern GAUGEHDR QIRRadioNav2;
-extern GAUGEHDR QIRAttitude;
-extern GAUGEHDR QIRSwitches;
-extern GAUGEHDR QIRRadioAudio;
-extern GAUGEHDR QIRRadioNav1;
-extern GAUGEHDR QIRRadioXpndr;
-extern GAUGEHDR QIRUHF;
-extern GAUGEHDR QIRComm1;
-extern GAUGEHDR QIRGPS;
-extern GAUGEHDR QIRGPSNAV;
-extern GAUGEHDR QIRDME;
-extern GAUGEHDR QIRCOMPANNUNC;
-extern GAUGEHDR QIRTurn;
-extern GAUGEHDR QIROBS;
-extern GAUGEHDR QIRFLAPSELECTOR;
-extern GAUGEHDR QIRFLAPINDICATOR;
-extern GAUGEHDR HSI;
+#define GAUGE(ident, name, width_mm) extern GAUGEHDR ident;
+#define PENDING(ident, name, width_mm, ...) extern GAUGEHDR ident;
+#include "qir/gauges/gauge_list.def"
+#undef GAUGE
+#undef PENDING
 
-inline constexpr size_t GAUGE_COUNT = 28;
+namespace gauge_entry {
+#define GAUGE(ident, name, width_mm) inline constexpr ::gauge::GaugeEntry ident{name, width_mm};
+#define PENDING(ident, name, width_mm, ...) GAUGE(ident, name, width_mm)
+#include "qir/gauges/gauge_list.def"
+#undef GAUGE
+#undef PENDING
+}  // namespace gauge_entry
+
+inline constexpr size_t GAUGE_COUNT = 0
+#define GAUGE(...) +1
+#define PENDING(...) +1
+#include "qir/gauges/gauge_list.def"
+#undef GAUGE
+#undef PENDING
+    ;
 
 }  // namespace qir
 
-// The module's gauge table as the simulator reads it (registry.cpp).
-extern MODULE_LINKAGE<qir::GAUGE_COUNT> Linkage;
+extern "C" MODULE_EXPORT MODULE_LINKAGE<qir::GAUGE_COUNT> Linkage;

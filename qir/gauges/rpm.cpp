@@ -1,5 +1,5 @@
 // QIRRPM: the engine tachometer, revolutions per minute (dial R.P.M. x100).
-// Reads token 0x2bc (engine speed, rpm). Writes nothing.
+// Reads var::engine_rpm. Writes nothing.
 //
 // The needle is not rate limited: it follows the engine from frame to frame.
 
@@ -8,8 +8,9 @@
 namespace qir {
 namespace {
 
-double GAUGE_CALL rpm(ELEMENT_NEEDLE* e) { return e->source.value; }
+NeedleCallback rpm;
 
+// clang-format off
 NONLINEARITY rpm_marks[] = {
 //   face pixel    rpm
     {{ 84, 325},     0},
@@ -17,19 +18,25 @@ NONLINEARITY rpm_marks[] = {
 };
 
 GAUGE_TREE(tree, {
-//  depth  element
-    {0, image(0x107a)},                                                                 // R.P.M. x100
-    {1, needle(0x1080, {237, 233}, {180, 38}).var(0x2bc).marks(rpm_marks).calls(rpm)},  // needle
+//  depth name      element
+    {0,             image(0x107a)},                                                 // R.P.M. x100
+    {1, "needle",   needle(0x1080, at{237, 233}, pivot{180, 38}).var(var::engine_rpm)
+                        .marks(rpm_marks).calls(rpm)},
 });
 
-MOUSERECT mouse[] = {
+MOUSE_LIST(mouse, {
     QIR_HELP_AREAS(0xAB58, 38, 18),
     end_parent(),
-    end_of_list(),
-};
+});
+// clang-format on
 
 }  // namespace
 
-constinit GAUGEHDR QIRRPM = gauge_header("QIRRPM", 100, tree, mouse);
+GAUGE_HEADER(QIRRPM, tree, mouse);
 
+namespace {
+
+double GAUGE_CALL rpm(ELEMENT_NEEDLE* e) { return e->source.value; }
+
+}  // namespace
 }  // namespace qir

@@ -13,20 +13,21 @@ namespace qir {
 // Each field: start value, unit or range, and the switch whose click writes it (the
 // AVIONIC MASTER image also writes avionics_master, every frame).
 struct SwitchPanel {
-  int avionics_master = 1;              // = 1  1 while token 0x2e4 is exactly 1, else 0  AVIONIC MASTER click and image
-  double panel_dimmer = 0;              // = 0  degrees -60 .. 240, steps of 5             DIMMER PANEL
-  double instrument_dimmer = 0;         // = 0  degrees -60 .. 240, steps of 5             DIMMER INSTR
-  double map_dimmer = 0;                // = 0  degrees -60 .. 240, steps of 5             DIMMER MAP
-  double instrument_lights_switch = 0;  // = 0  0/1, last sent with event 0x100d6          INSTR LIGHTS
-  double nav_lights_switch = 0;         // = 0  0/1, last sent with event 0x1034b          NAV LIGHTS
-  double landing_light_switch = 0;      // = 0  0/1, last sent with event 0x100d7          LDG LIGHT
-  double fuel_pump_switch = 0;          // = 0  0/1, last sent with event 0x102bd          FUEL PUMP
-  double pitot_heat_switch = 0;         // = 0  0/1, the PITOT HEAT image                  PITOT HEAT
-  double magneto_key = 3;               // = 3  0 OFF, 1 R, 2 L, 3 BOTH                    the key
-  double generator_switch = 1;          // = 1  0/1, the GEN image                         GEN
-  double battery_switch = 1;            // = 1  0/1, the BAT image                         BAT
+  int avionics_master = 1;              // = 1  1 while var::avionics_master_switch reads 1  AVIONIC MASTER
+  double panel_dimmer = 0;              // = 0  degrees -60 .. 240, steps of 5               DIMMER PANEL
+  double instrument_dimmer = 0;         // = 0  degrees -60 .. 240, steps of 5               DIMMER INSTR
+  double map_dimmer = 0;                // = 0  degrees -60 .. 240, steps of 5               DIMMER MAP
+  double instrument_lights_switch = 0;  // = 0  0/1, last sent: event::panel_lights_set      INSTR LIGHTS
+  double nav_lights_switch = 0;         // = 0  0/1, last sent: event::nav_lights_set        NAV LIGHTS
+  double landing_light_switch = 0;      // = 0  0/1, last sent: event::landing_lights_set    LDG LIGHT
+  double fuel_pump_switch = 0;          // = 0  0/1, last sent: event::fuel_pump_set         FUEL PUMP
+  double pitot_heat_switch = 0;         // = 0  0/1, the PITOT HEAT image                    PITOT HEAT
+  double magneto_key = 3;               // = 3  0 OFF, 1 R, 2 L, 3 BOTH                      the key
+  double generator_switch = 1;          // = 1  0/1, the GEN image                           GEN
+  double battery_switch = 1;            // = 1  0/1, the BAT image                           BAT
 };
 
-extern SwitchPanel switch_panel;
+// Read-only view; switches.cpp alone writes it.
+extern const SwitchPanel& switch_panel;
 
 }  // namespace qir

@@ -4,8 +4,6 @@
 
 namespace velorin {
 
-constinit Electrical electrical = {};
-
 namespace {
 
 // An inverter gives AC while its switch is on and its DC bus is above 22 V.

@@ -17,12 +17,14 @@ namespace velorin {
 struct Electrical {
   uint8_t gen1 = 0;                // = 0   0/1; GEN 1 switch; Power_panel (saved)
   uint8_t gen2 = 0;                // = 0   0/1; GEN 2 switch, copy of the simulator's
-                                   //       generator switch (token 0x16b); GEN 2 element
+                                   //       generator switch (var::generator_switch); GEN 2 element
   uint8_t invert1 = 0;             // = 0   0/1; INVERT 1 switch; Power_panel (saved)
-  uint8_t invert2 = 0;             // = 0   0/1; INVERT 2 switch, copy of token 0x2e4;
+  uint8_t invert2 = 0;             // = 0   0/1; INVERT 2 switch, copy of the simulator's
+                                   //       avionics master (var::avionics_master_switch);
                                    //       INVERT 2 element
-  uint8_t battery = 0;             // = 0   0/1; battery switch, copy of token 0x16c;
-                                   //       BAT BU1 element; tested before an engine start
+  uint8_t battery = 0;             // = 0   0/1; battery switch, copy of
+                                   //       var::battery_master_switch; BAT BU1 element; tested
+                                   //       before an engine start
   uint8_t emergency_cut_off = 0;   // = 0   0/1; 1 kills all four outputs; Power_panel
   uint8_t alt_switch = 0;          // = 0   0/1; ALT switch, shown only; Power_panel
   uint8_t shed_bus = 0;            // = 0   0/1; SHED BUS, 1 = shed (guard open); Power_panel
@@ -31,25 +33,26 @@ struct Electrical {
                                    //       pump holds hydraulic system 1; Power_panel
   uint8_t meter_selector = 0;      // = 0   0 .. 5; voltmeter source: -2, -1, GEN2, GEN1, BAT,
                                    //       EXT; Power_panel; read by the engine stack voltmeter
-  int32_t gen1_reset_second = -1;  // = -1  clock second (token 0x5) at which GEN 1 was pressed
-                                   //       to RT, -1 when idle; Power_panel
+  int32_t gen1_reset_second = -1;  // = -1  clock second (var::clock_second) at which GEN 1
+                                   //       was pressed to RT, -1 when idle; Power_panel
   int32_t gen2_reset_second = -1;  // = -1  the same for GEN 2; Power_panel
   float dc1_volts = 0;             // = 0   V; DC bus 1: 28 while a generator feeds it, else 0;
                                    //       update_electrical
   float dc2_volts = 0;             // = 0   V; DC bus 2: 28 while a generator feeds it, else the
-                                   //       simulator's bus voltage (token 0x2f1);
+                                   //       simulator's bus voltage (var::main_bus_voltage_v);
                                    //       update_electrical
   float ac1_volts = 0;             // = 0   V; inverter 1 output, 115 or 0; update_electrical
   float ac2_volts = 0;             // = 0   V; inverter 2 output, 115 or 0; update_electrical
-  float battery_volts = 0;         // = 0   V; copy of token 0x2f0, the voltmeter's BAT
-                                   //       position; update_electrical
+  float battery_volts = 0;         // = 0   V; copy of var::battery_voltage_v, the voltmeter's
+                                   //       BAT position; update_electrical
   float dc2_peak_volts = 0;        // = 0   V; the standby horizon's battery: raised to last
                                    //       update's dc2_volts when that is higher
                                    //       (update_electrical), 24 once the saved state is
                                    //       read (Power_panel), drained by ADI_standby
 };
 
-extern Electrical electrical;
+// Read-only view; Power_panel (power_panel.cpp) alone writes it.
+extern const Electrical& electrical;
 
 inline constexpr float GENERATOR_MIN_NF = 4000;    // host speed units; at 4000 the engine
                                                    // counts as stopped
@@ -60,8 +63,8 @@ inline constexpr float INVERTER_VOLTS = 115;       // AC output of a working inv
 // A generator feeds while its switch is on and its engine's free turbine runs above 4000.
 constexpr bool generator_feeds(float nf, uint8_t gen) { return nf > GENERATOR_MIN_NF && gen == 1; }
 
-// Bus 2 takes the simulator's bus voltage (token 0x2f1) only when neither generator feeds it;
-// the power panel reads that token only then.
+// Bus 2 takes the simulator's bus voltage (var::main_bus_voltage_v) only when neither
+// generator feeds it; the power panel reads that variable only then.
 constexpr bool bus2_on_fallback(const Electrical& e, float engine1_nf, float engine2_nf) {
   return !generator_feeds(engine2_nf, e.gen2) && !generator_feeds(engine1_nf, e.gen1);
 }
@@ -70,11 +73,12 @@ constexpr bool bus2_on_fallback(const Electrical& e, float engine1_nf, float eng
 struct ElectricalInputs {
   float engine1_nf;            // engines[0].nf, host speed units
   float engine2_nf;            // engines[1].nf
-  double battery_volts;        // token 0x2f0, V
-  double bus2_fallback_volts;  // token 0x2f1, V; used only while bus2_on_fallback
+  double battery_volts;        // var::battery_voltage_v
+  double bus2_fallback_volts;  // var::main_bus_voltage_v; used only while bus2_on_fallback
 };
 
-// One update of the buses from the switches and the engines: with the emergency cut-off on,
+// One update of the buses from the switches and the engines, on the panel's state and a copy
+// of the caution word whose electrical bits it changes (caution::ELECTRICAL): with the emergency cut-off on,
 // all four outputs go to 0 and nothing else changes (the caution bits keep what they had).
 // Otherwise the battery voltage is copied, the standby horizon's battery charges up to last
 // update's bus 2 voltage, each bus takes its own generator or, crossed over, the other one

@@ -2,6 +2,10 @@
 
 namespace velorin {
 
-constinit EngineState engines[2] = {};
+namespace {
+constinit EngineState state[2] = {};
+}  // namespace
+
+constinit const EngineState (&engines)[2] = state;
 
 }  // namespace velorin

@@ -22,6 +22,7 @@ struct EngineState {
   int16_t running = 0;     // = 0  0/1; running flag; engine controls and fuel system (saved)
 };
 
-extern EngineState engines[2];
+// Read-only view; engines.cpp, where the engine model will run, alone writes it.
+extern const EngineState (&engines)[2];
 
 }  // namespace velorin

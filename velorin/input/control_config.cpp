@@ -9,9 +9,9 @@
 
 namespace velorin {
 
-constinit ControlConfig control_config = {};
-
 namespace {
+
+constinit ControlConfig state = {};
 
 using cockpit::padded_equals;
 
@@ -240,6 +240,8 @@ void apply_piece(ControlConfig& config, const Fields& fields) {
 
 }  // namespace
 
+constinit const ControlConfig& control_config = state;
+
 void read_control_config(ControlConfig& config, const char* path) {
   config.low_realism_gain = 0.0;  // 2.3 again only if this file still asks for it
   std::FILE* file = std::fopen(path, "r");
@@ -248,5 +250,7 @@ void read_control_config(ControlConfig& config, const char* path) {
   while (read_piece(file, piece)) apply_piece(config, parse_piece(piece));
   std::fclose(file);
 }
+
+void load_control_config() { read_control_config(state, CONTROL_CONFIG_PATH); }
 
 }  // namespace velorin

@@ -101,11 +101,16 @@ struct ControlConfig {
   int32_t null_zone_roll = 0;                                        // = 0  axis units
 };
 
-extern ControlConfig control_config;
+// Read-only view; control_config.cpp alone writes it, through load_control_config.
+extern const ControlConfig& control_config;
 
 // Reads the configuration file at `path` into `config`. The easier handling gain starts again
 // from 0; every line the file has overwrites what it names; everything else keeps its value.
 // A missing file, unknown names, malformed numbers and over-long lines are silent.
 void read_control_config(ControlConfig& config, const char* path);
+
+// Reads CONTROL_CONFIG_PATH into the module's control_config: what the flight-control instance
+// of Autopilot_control_unit does when it is installed, before it opens the joysticks.
+void load_control_config();
 
 }  // namespace velorin

@@ -19,12 +19,13 @@ struct SavedState {
   uint8_t saved_state_flags = 0;  // = 0  saved_state_flag bits; WRITTEN by
                                   //      save_cockpit_state, READ by restore_cockpit_state,
                                   //      HOST_FOLLOW by the engine controls
-  int16_t restore_second = 0;     // = 0  clock second (token 0x5, whole) when reading ended;
+  int16_t restore_second = 0;     // = 0  clock second (var::clock_second, whole) when reading ended;
                                   //      restore_cockpit_state; the engine start-up rules
                                   //      time from it
 };
 
-extern SavedState saved_state;
+// Read-only view; saved_state.cpp alone writes it.
+extern const SavedState& saved_state;
 
 // The writer: run by Power_panel when it is disconnected, while WRITTEN is clear.
 void save_cockpit_state();

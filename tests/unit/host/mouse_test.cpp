@@ -19,7 +19,7 @@ MOUSERECT areas[] = {
     end_parent(),
     click({10, 10, 20, 20}, CURSOR_HAND, any),       // 3
     click({25, 25, 20, 20}, CURSOR_HAND, any),       // 4 overlaps 3
-    tooltip("x", {tooltip_arg(0x4c, 1.0)}),          // 5 takes no clicks
+    tooltip("x", {tooltip_arg(sim::var::altimeter_setting_inhg, 1.0)}),  // 5 takes no clicks
     parent(0, {100, 100, 50, 50}),                   // 6
     click({5, 5, 10, 10}, CURSOR_HAND, any),         // 7: face 105..114
     parent(0, {20, 20, 20, 20}),                     // 8: face 120..139, nested

@@ -23,6 +23,7 @@ TEST(QirTables, EveryGaugeKeepsTheModulesRules) {
     EXPECT_EQ(g->user_data, 0u);
     EXPECT_EQ(g->element_list[0]->kind, ELEMENT_KIND_STATIC_IMAGE) << "the face is a static image";
     EXPECT_EQ(module_tables::mouse_list_faults(g), "");
+    EXPECT_EQ(module_tables::header_host_fields(g), "") << "host fields of the header";
     // The whole-gauge parent carries the gauge's help identifier; a nested help area, where
     // there is one, carries the same one.
     const MOUSERECT* m = g->mouse_areas;
@@ -32,18 +33,18 @@ TEST(QirTables, EveryGaugeKeepsTheModulesRules) {
       EXPECT_EQ(m[i].help_id, m[0].help_id);
     for_each_element(g, [](ELEMENT_HEADER* e, const std::string& where) {
       SCOPED_TRACE(where);
-      EXPECT_EQ(e->special_flags, 0u);
+      EXPECT_EQ(module_tables::element_host_fields(e), "") << "host fields of the element";
       if (e->kind == ELEMENT_KIND_ICON) {
-        EXPECT_EQ(reinterpret_cast<ELEMENT_ICON*>(e)->icon_mode, 0u);
+        EXPECT_EQ(reinterpret_cast<ELEMENT_ICON*>(e)->icon_mode, 0);
       }
       if (e->kind == ELEMENT_KIND_NEEDLE) {
-        double turn = reinterpret_cast<ELEMENT_NEEDLE*>(e)->max_degrees_per_tick;
+        int32_t turn = reinterpret_cast<ELEMENT_NEEDLE*>(e)->max_deg_per_tick;
         EXPECT_TRUE(turn == 0 || turn == 6 || turn == 18) << "turn limit " << turn;
       }
       if (e->kind == ELEMENT_KIND_STRING) {
         auto* s = reinterpret_cast<ELEMENT_STRING*>(e);
         EXPECT_EQ(e->bitmap, NO_BITMAP);
-        EXPECT_EQ(s->charset, 1u);
+        EXPECT_EQ(s->charset, 1);
         EXPECT_TRUE(std::strcmp(s->font_name, "QUARTZ") == 0 || std::strcmp(s->font_name, "TAHOMA") == 0 ||
                     std::strcmp(s->font_name, "Arial") == 0)
             << s->font_name;

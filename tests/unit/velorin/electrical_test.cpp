@@ -106,7 +106,8 @@ TEST(ElectricalPanel, ReadsTheSavedStateOnFirstUpdateAndWritesItOnDisconnect) {
   g.callback(&g, PHASE_POST_UPDATE, 0);
   EXPECT_NE(velorin::saved_state.saved_state_flags & velorin::saved_state_flag::READ, 0);
   EXPECT_EQ(velorin::electrical.dc2_peak_volts, 24.0f);  // the standby horizon's battery
-  velorin::electrical.dc2_peak_volts = 10;                // drained by the standby horizon
+  // The standby horizon drains the battery; it is not built yet, so the test stands in for it.
+  const_cast<velorin::Electrical&>(velorin::electrical).dc2_peak_volts = 10;
   g.callback(&g, PHASE_POST_UPDATE, 0);
   EXPECT_EQ(velorin::electrical.dc2_peak_volts, 10.0f) << "the saved state is read only once";
   EXPECT_EQ(velorin::saved_state.saved_state_flags & velorin::saved_state_flag::WRITTEN, 0);

@@ -22,22 +22,23 @@ TEST(VelorinTables, EveryGaugeKeepsTheModulesRules) {
     EXPECT_EQ(g->user_data, 0u);
     EXPECT_EQ(g->element_list[0]->kind, ELEMENT_KIND_STATIC_IMAGE) << "the face is a static image";
     EXPECT_EQ(module_tables::mouse_list_faults(g), "");
+    EXPECT_EQ(module_tables::header_host_fields(g), "") << "host fields of the header";
     uint32_t help = std::strstr(g->name, "_n1") != nullptr ? 0xA609 : 0;  // the N1 gauges only
     EXPECT_EQ(g->mouse_areas[0].help_id, help);
     for_each_element(g, [](ELEMENT_HEADER* e, const std::string& where) {
       SCOPED_TRACE(where);
-      EXPECT_EQ(e->special_flags, 0u);
+      EXPECT_EQ(module_tables::element_host_fields(e), "") << "host fields of the element";
       if (e->kind == ELEMENT_KIND_ICON) {
-        EXPECT_EQ(reinterpret_cast<ELEMENT_ICON*>(e)->icon_mode, 3u);
+        EXPECT_EQ(reinterpret_cast<ELEMENT_ICON*>(e)->icon_mode, 3);
       }
       if (e->kind == ELEMENT_KIND_NEEDLE) {
-        double turn = reinterpret_cast<ELEMENT_NEEDLE*>(e)->max_degrees_per_tick;
+        int32_t turn = reinterpret_cast<ELEMENT_NEEDLE*>(e)->max_deg_per_tick;
         EXPECT_TRUE(turn >= 0 && turn <= 6) << "turn limit " << turn;
       }
       if (e->kind == ELEMENT_KIND_STRING) {
         auto* s = reinterpret_cast<ELEMENT_STRING*>(e);
         EXPECT_EQ(e->bitmap, NO_BITMAP);
-        EXPECT_EQ(s->charset, 1u);
+        EXPECT_EQ(s->charset, 1);
         EXPECT_TRUE(std::strcmp(s->font_name, "Quartz") == 0 || std::strcmp(s->font_name, "Glass Gauge") == 0)
             << s->font_name;
         EXPECT_TRUE(s->draw_flags == 0x25 || s->draw_flags == 0x105);

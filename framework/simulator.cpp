@@ -1,9 +1,9 @@
-#include "framework/services.h"
+#include "framework/simulator.h"
 
 #include "framework/frame.h"
 #include "framework/helpers.h"
 
-namespace host {
+namespace sim {
 namespace {
 
 PANELS* panels() { return ImportTable.entries[0].panels; }
@@ -14,18 +14,18 @@ void lookup(MODULE_VAR& var) {
   if (PANELS* p = panels()) p->lookup_var(&var);
 }
 
-double read(uint32_t token) {
+double read(Var v) {
   MODULE_VAR var{};
-  var.token = token;
+  var.token = v.token;
   lookup(var);
   return var.value;
 }
 
-void send(uint32_t event, int32_t argument) {
-  if (PANELS* p = panels()) p->trigger_key_event(event, argument);
+void send(Event event, int32_t argument) {
+  if (PANELS* p = panels()) p->trigger_key_event(event.id, argument);
 }
 
-void send(uint32_t event, double argument) { send(event, cockpit::truncate_to<int32_t>(argument)); }
+void send(Event event, double argument) { send(event, cockpit::truncate_to<int32_t>(argument)); }
 
 void* named_block(const char* name) {
   MODULE_VAR var{};
@@ -33,4 +33,4 @@ void* named_block(const char* name) {
   return var.var_ptr;
 }
 
-}  // namespace host
+}  // namespace sim
