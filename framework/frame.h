@@ -5,6 +5,11 @@
 // point. Each module supplies two things the frame calls: `table_entry_0`, the first gauge of
 // its table, and `library_entry`, what the module does when the operating system calls its
 // library entry point.
+//
+// Everything a module does happens inside the callbacks the simulator makes through the
+// gauge headers; which gauge runs which of the helicopter's models in which phase, and which
+// values a reader sees from this frame and which from the last, is written down in
+// velorin/MODELS.md.
 
 #include <cstdint>
 
