@@ -1,7 +1,7 @@
 // QIRG: the accelerometer, g, with two grey recording needles and the white needle.
-// Reads var::load_factor_max and var::load_factor_min (the grey recording needles) and
-// var::load_factor (the white needle), at 624 units per g. Writes nothing; the knob at the
-// lower left of the dial has the simulator apply event::accelerometer_reset.
+// Reads var::g_recording_first_624ths_g and var::g_recording_second_624ths_g (the grey recording needles) and
+// var::g_force_624ths_g (the white needle), at 624 units per g. Writes nothing; the knob at the
+// lower left of the dial has the simulator apply event::g_meter_reset.
 
 #include "qir/gauges/kit.h"
 
@@ -23,18 +23,18 @@ NONLINEARITY g_marks[] = {
 GAUGE_TREE(tree, {
 //  depth name        element
     {0,               image(0x1090)},                                               // ACCELEROMETER
-    {1, "grey_max",   needle(0x1096, at{235, 235}, pivot{179, 37}).var(var::load_factor_max)
+    {1, "grey_max",   needle(0x1096, at{235, 235}, pivot{179, 37}).var(var::g_recording_first_624ths_g)
                           .marks(g_marks).max_deg_per_tick(6).calls(load_factor_g)},   // grey recording needle
-    {2, "grey_min",   needle(0x1097, at{235, 235}, pivot{179, 37}).var(var::load_factor_min)
+    {2, "grey_min",   needle(0x1097, at{235, 235}, pivot{179, 37}).var(var::g_recording_second_624ths_g)
                           .marks(g_marks).max_deg_per_tick(6).calls(load_factor_g)},   // grey recording needle
-    {3, "white",      needle(0x1095, at{235, 235}, pivot{179, 37}).var(var::load_factor)
+    {3, "white",      needle(0x1095, at{235, 235}, pivot{179, 37}).var(var::g_force_624ths_g)
                           .marks(g_marks).max_deg_per_tick(6).calls(load_factor_g)},   // white needle
 });
 
 MOUSE_LIST(mouse, {
 //                 box (x, y, w, h)    cursor       event
     QIR_HELP_AREAS(0xAA00, 38, 18),
-    click_event(   {20, 394, 62, 62},  CURSOR_HAND, event::accelerometer_reset),  // knob, lower left
+    click_event(   {20, 394, 62, 62},  CURSOR_HAND, event::g_meter_reset),  // knob, lower left
     end_parent(),
 });
 // clang-format on

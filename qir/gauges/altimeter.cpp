@@ -1,6 +1,6 @@
 // QIRAltimeter: the three-pointer altimeter with its barometric setting window.
 // Reads var::altitude_ft and var::altimeter_setting_mbar (var::nav1_course_deviation and
-// var::obs_course_deg ride along in the window's variables). Writes nothing; the setting
+// var::nav2_course_deg ride along in the window's variables). Writes nothing; the setting
 // knob has the simulator apply event::altimeter_setting_dec and event::altimeter_setting_inc,
 // repeating while held.
 //
@@ -31,7 +31,7 @@ GAUGE_TREE(tree, {
     {0,                    image(0x100a)},                                  // ALTITUDE 0..9
     {1, "setting",         text(at{260, 210}, size{125, 60}, 4)             // setting window, mbar
                                .vars(var::altimeter_setting_mbar, var::nav1_course_deviation,
-                                     var::obs_course_deg)
+                                     var::nav2_course_deg)
                                .style(setting_window).calls(setting_mbar)},
     {2, "ten_thousands",   needle(0x100c, at{235, 235}, pivot{38, 180})
                                .var(var::altitude_ft).calls(ten_thousands_deg)},

@@ -1,5 +1,5 @@
 // QIRAmpVolt: ammeter (left dial, amperes) and voltmeter (right dial, volts).
-// Its needles carry var::ammeter_a and var::voltmeter_v but show neither: they stand at a
+// Its needles carry var::ammeter_redraw and var::voltmeter_redraw but show neither: they stand at a
 // steady 28 V and +5 A whatever the simulator says. Writes nothing.
 
 #include "qir/gauges/kit.h"
@@ -29,9 +29,9 @@ NONLINEARITY amp_marks[] = {
 GAUGE_TREE(tree, {
 //  depth name    element
     {0,           image(0x102a)},                                                   // AMP, VOLT
-    {1, "volt",   needle(0x1035, at{373, 239}, pivot{59, 13}).var(var::voltmeter_v)
+    {1, "volt",   needle(0x1035, at{373, 239}, pivot{59, 13}).var(var::voltmeter_redraw)
                       .marks(volt_marks).max_deg_per_tick(6).calls(volts)},
-    {2, "amp",    needle(0x1030, at{91, 239}, pivot{59, 13}).var(var::ammeter_a)
+    {2, "amp",    needle(0x1030, at{91, 239}, pivot{59, 13}).var(var::ammeter_redraw)
                       .marks(amp_marks).max_deg_per_tick(6).calls(amps)},
 });
 
@@ -47,8 +47,8 @@ GAUGE_HEADER(QIRAmpVolt, tree, mouse);
 
 namespace {
 
-constexpr double STEADY_V = 28;  // voltmeter, whatever var::voltmeter_v says
-constexpr double STEADY_A = 5;   // ammeter, whatever var::ammeter_a says
+constexpr double STEADY_V = 28;  // voltmeter, whatever var::voltmeter_redraw says
+constexpr double STEADY_A = 5;   // ammeter, whatever var::ammeter_redraw says
 
 double GAUGE_CALL volts(ELEMENT_NEEDLE*) { return STEADY_V; }
 

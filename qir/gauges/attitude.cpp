@@ -1,5 +1,5 @@
 // QIRAttitude: the attitude indicator, with the adjustable miniature aircraft.
-// Reads var::attitude_pitch_deg and var::attitude_bank_deg for the horizon and the bank ring,
+// Reads var::horizon_pitch_deg and var::horizon_bank_deg for the horizon and the bank ring,
 // and its own attitude_symbol_offset. Writes attitude_symbol_offset: its down and up areas
 // move the miniature aircraft, 5 pixels a step, repeating while held.
 
@@ -24,10 +24,10 @@ GAUGE_TREE(tree, {
 //  depth name         element
     {0,                image(0x109a).fails(fails_attitude)},                        // face
     {1, "horizon",     sprite(0x10a0, at{16, 16}, centre{139, 139})
-                           .y(var::attitude_pitch_deg, 2).rotation(var::attitude_bank_deg, -1)
+                           .y(var::horizon_pitch_deg, 2).rotation(var::horizon_bank_deg, -1)
                            .calls_y(horizon_pitch).fails(fails_attitude)},
     {2, "bank_ring",   sprite(0x10a5, at{16, 16}, centre{139, 139})
-                           .rotation(var::attitude_bank_deg, -1).texture(1.05f).fails(fails_attitude)},
+                           .rotation(var::horizon_bank_deg, -1).texture(1.05f).fails(fails_attitude)},
     {3, "symbol",      moving(0x10a7, at{0, 0}).y(sim::NO_VAR, range{-200, 200})    // miniature aircraft
                            .calls_y(symbol_height).fails(fails_attitude)},
 });

@@ -1,6 +1,6 @@
 // QIRCOMPANNUNC: the compass slaving panel: the FREE/SLV switch, the CW/CCW slew rocker and
 // the slaving meter.
-// Reads only its own state below (both icons carry var::taxi_lights_switch, which they do not
+// Reads only its own state below (both icons carry var::slaving_panel_redraw, which they do not
 // use). Writes slaving_switch (FREE and SLV areas), slaving_meter (CW and CCW areas, one pixel
 // per frame while held), slaving_meter_shown and slew_hold (the slew rocker's image).
 //
@@ -31,9 +31,9 @@ MouseFunction set_free, set_slaved, slew_cw, slew_ccw, rocker_centre;
 GAUGE_TREE(tree, {
 //  depth name        element
     {0,               image(0x1223)},                                        // FREE, SLV, CW, CCW, +, -
-    {1, "switch",     icon(0x1220, at{85, 23}, images{3}).var(var::taxi_lights_switch)
+    {1, "switch",     icon(0x1220, at{85, 23}, images{3}).var(var::slaving_panel_redraw)
                           .calls(slaving_switch_image)},                     // FREE/SLV switch
-    {2, "rocker",     icon(0x1220, at{123, 23}, images{3}).var(var::taxi_lights_switch)
+    {2, "rocker",     icon(0x1220, at{123, 23}, images{3}).var(var::slaving_panel_redraw)
                           .calls(slew_rocker_image)},                        // CW/CCW slew rocker
     {3, "meter",      slider(0x1224, at{43, 29}).calls_y(meter_bar)},        // slaving meter bar
 });

@@ -1,6 +1,6 @@
 // QIREGTOAT: exhaust gas temperature (left dial, degrees F) and outside air temperature
 // (right dial, degrees C) on one face.
-// Reads var::outside_air_temperature_c and var::exhaust_gas_temperature_rankine. Writes
+// Reads var::outside_air_temperature_celsius and var::exhaust_gas_temperature_rankine. Writes
 // nothing.
 
 #include "qir/gauges/kit.h"
@@ -31,7 +31,7 @@ NONLINEARITY egt_marks[] = {
 GAUGE_TREE(tree, {
 //  depth name   element
     {0,          image(0x101a)},                                                    // EGT, OAT
-    {1, "oat",   needle(0x1025, at{373, 239}, pivot{59, 13}).var(var::outside_air_temperature_c)
+    {1, "oat",   needle(0x1025, at{373, 239}, pivot{59, 13}).var(var::outside_air_temperature_celsius)
                      .marks(oat_marks).max_deg_per_tick(6).calls(oat_c)},
     {2, "egt",   needle(0x1020, at{91, 239}, pivot{59, 13}).var(var::exhaust_gas_temperature_rankine)
                      .marks(egt_marks).max_deg_per_tick(6).calls(egt_f)},

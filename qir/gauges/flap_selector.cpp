@@ -1,6 +1,6 @@
 // QIRFLAPSELECTOR: the flap selector lever, UP, TAKE OFF, LAND and FULL.
-// Reads var::flaps_handle (0 .. 16384) every frame. Writes flap_selector_position; its four
-// areas send event::flaps_up, event::flaps_take_off, event::flaps_landing and
+// Reads var::flaps_handle_position (0 .. 16384) every frame. Writes flap_selector_position; its four
+// areas send event::flaps_up, event::flaps_takeoff, event::flaps_landing and
 // event::flaps_full (value 0).
 //
 // A click moves the lever at once; the handle then confirms it. A handle between the
@@ -59,7 +59,7 @@ int flap_lever(double handle, int current) {
 
 double GAUGE_CALL lever_image(ELEMENT_ICON*) {
   flap_selector.flap_selector_position =
-      flap_lever(sim::read(var::flaps_handle), flap_selector.flap_selector_position);
+      flap_lever(sim::read(var::flaps_handle_position), flap_selector.flap_selector_position);
   return flap_selector.flap_selector_position;
 }
 
@@ -73,7 +73,7 @@ int32_t move_lever(sim::Event flap_event, int position) {
 int32_t GAUGE_CALL select_up(PIXPOINT*, uint32_t) { return move_lever(event::flaps_up, FLAPS_UP); }
 
 int32_t GAUGE_CALL select_take_off(PIXPOINT*, uint32_t) {
-  return move_lever(event::flaps_take_off, FLAPS_TAKE_OFF);
+  return move_lever(event::flaps_takeoff, FLAPS_TAKE_OFF);
 }
 
 int32_t GAUGE_CALL select_land(PIXPOINT*, uint32_t) {

@@ -1,5 +1,5 @@
 // QIRFuel: fuel contents of the left and right tanks, litres.
-// Reads var::fuel_right_tank_level and var::fuel_left_tank_level, each a fraction of a full
+// Reads var::right_tank_fuel_level and var::left_tank_fuel_level, each a fraction of a full
 // tank where 8388608 is full. Writes nothing.
 
 #include "qir/gauges/kit.h"
@@ -31,9 +31,9 @@ NONLINEARITY left_marks[] = {
 GAUGE_TREE(tree, {
 //  depth name     element
     {0,            image(0x103a)},                                                  // FUEL LTRS, LH, RH
-    {1, "right",   needle(0x1045, at{373, 239}, pivot{59, 13}).var(var::fuel_right_tank_level)
+    {1, "right",   needle(0x1045, at{373, 239}, pivot{59, 13}).var(var::right_tank_fuel_level)
                        .marks(right_marks).max_deg_per_tick(6).calls(tank_l)},      // RH
-    {2, "left",    needle(0x1040, at{91, 239}, pivot{59, 13}).var(var::fuel_left_tank_level)
+    {2, "left",    needle(0x1040, at{91, 239}, pivot{59, 13}).var(var::left_tank_fuel_level)
                        .marks(left_marks).max_deg_per_tick(6).calls(tank_l)},       // LH
 });
 

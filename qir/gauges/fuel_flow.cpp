@@ -1,5 +1,5 @@
 // QIRFuelFlow: manifold pressure and fuel flow, two needles on one dial.
-// Reads var::manifold_pressure (45 units per inch of mercury) and var::fuel_flow. Writes
+// Reads var::manifold_pressure (45 units per inch of mercury) and var::fuel_flow_gauge. Writes
 // nothing.
 //
 // Past the last mark of its scale each needle parks just beyond it: manifold pressure above
@@ -36,7 +36,7 @@ GAUGE_TREE(tree, {
     {0,               image(0x104a)},                                  // MANIFOLD PRESSURE, FUEL FLOW
     {1, "manifold",   needle(0x1055, at{237, 232}, pivot{199, 41}).var(var::manifold_pressure)
                           .marks(manifold_marks).max_deg_per_tick(6).calls(manifold_inhg)},
-    {2, "flow",       needle(0x1050, at{237, 232}, pivot{199, 41}).var(var::fuel_flow)
+    {2, "flow",       needle(0x1050, at{237, 232}, pivot{199, 41}).var(var::fuel_flow_gauge)
                           .marks(flow_marks).max_deg_per_tick(6).calls(fuel_flow)},
 });
 

@@ -3,7 +3,7 @@
 // MASTER, the magneto key and START button, FUEL PUMP, GEN and BAT.
 //
 // Reads var::panel_lights_switch, var::nav_lights_switch, var::landing_lights_switch,
-// var::pitot_heat_switch, var::avionics_master_switch, var::fuel_pump_switch,
+// var::pitot_heat_active, var::avionics_master_switch, var::fuel_pump_switch,
 // var::strobe_lights_switch (the white strobe) and var::beacon_lights_switch (the red light),
 // each 0 off, 1 on. The images of the lights, the fuel pump, the strobe and the avionics
 // master show these; PITOT HEAT, GEN, BAT and the key show the panel's own positions.
@@ -51,7 +51,7 @@ GAUGE_TREE(tree, {
     {6,  "landing_light",       icon(0x111a, at{484, 28}, images{2})                // LDG LIGHT
                                     .var(var::landing_lights_switch).calls(on_while_above_zero)},
     {7,  "pitot_heat",          icon(0x111c, at{543, 28}, images{2})                // PITOT HEAT
-                                    .var(var::pitot_heat_switch).calls(pitot_heat_image)},
+                                    .var(var::pitot_heat_active).calls(pitot_heat_image)},
     {8,  "avionics_master",     icon(0x1120, at{602, 28}, images{2})                // AVIONIC MASTER
                                     .var(var::avionics_master_switch).calls(avionics_master_image)},
     {9,  "fuel_pump",           icon(0x1122, at{849, 28}, images{2})                // FUEL PUMP
@@ -195,29 +195,29 @@ int32_t GAUGE_CALL map_dimmer_up(PIXPOINT*, uint32_t) {
 }
 
 int32_t GAUGE_CALL instrument_lights(PIXPOINT*, uint32_t) {
-  throw_switch(state.instrument_lights_switch, event::panel_lights_set);
+  throw_switch(state.instrument_lights_switch, event::panel_lights_toggle);
   return MOUSE_DONE;
 }
 
 int32_t GAUGE_CALL nav_lights(PIXPOINT*, uint32_t) {
-  throw_switch(state.nav_lights_switch, event::nav_lights_set);
+  throw_switch(state.nav_lights_switch, event::nav_lights_toggle);
   return MOUSE_DONE;
 }
 
 int32_t GAUGE_CALL landing_light(PIXPOINT*, uint32_t) {
-  throw_switch(state.landing_light_switch, event::landing_lights_set);
+  throw_switch(state.landing_light_switch, event::landing_lights_toggle);
   return MOUSE_DONE;
 }
 
 int32_t GAUGE_CALL fuel_pump(PIXPOINT*, uint32_t) {
-  throw_switch(state.fuel_pump_switch, event::fuel_pump_set);
+  throw_switch(state.fuel_pump_switch, event::fuel_pump_toggle);
   return MOUSE_DONE;
 }
 
 // The image turns over on every click; the event follows the simulator's pitot heat.
 int32_t GAUGE_CALL pitot_heat(PIXPOINT*, uint32_t) {
   state.pitot_heat_switch = state.pitot_heat_switch == 1 ? 0 : 1;
-  bool heat_on = truncate_to<int32_t>(sim::read(var::pitot_heat_switch)) > 0;
+  bool heat_on = truncate_to<int32_t>(sim::read(var::pitot_heat_active)) > 0;
   sim::send(heat_on ? event::pitot_heat_off : event::pitot_heat_on);
   return MOUSE_DONE;
 }
@@ -225,10 +225,10 @@ int32_t GAUGE_CALL pitot_heat(PIXPOINT*, uint32_t) {
 int32_t GAUGE_CALL avionics_master_switch(PIXPOINT*, uint32_t) {
   if (sim::read(var::avionics_master_switch) == 1) {
     state.avionics_master = 0;
-    sim::send(event::avionics_master_set, 0);  // 0 turns the master over
+    sim::send(event::avionics_master_toggle, 0);  // 0 turns the master over
   } else {
     state.avionics_master = 1;
-    sim::send(event::avionics_master_set, 1);
+    sim::send(event::avionics_master_toggle, 1);
   }
   return MOUSE_DONE;
 }
@@ -236,18 +236,18 @@ int32_t GAUGE_CALL avionics_master_switch(PIXPOINT*, uint32_t) {
 // The strobe positions: the white strobe on or off, the red light brought into line.
 int32_t GAUGE_CALL strobe_white(PIXPOINT*, uint32_t) {
   if (sim::read(var::beacon_lights_switch) <= 0) sim::send(event::beacon_lights_toggle);
-  sim::send(event::strobes_on);
+  sim::send(event::strobe_lights_on);
   return MOUSE_DONE;
 }
 
 int32_t GAUGE_CALL strobe_off(PIXPOINT*, uint32_t) {
-  sim::send(event::strobes_off);
+  sim::send(event::strobe_lights_off);
   if (sim::read(var::beacon_lights_switch) > 0) sim::send(event::beacon_lights_toggle);
   return MOUSE_DONE;
 }
 
 int32_t GAUGE_CALL strobe_red(PIXPOINT*, uint32_t) {
-  sim::send(event::strobes_off);
+  sim::send(event::strobe_lights_off);
   if (sim::read(var::beacon_lights_switch) <= 0) sim::send(event::beacon_lights_toggle);
   return MOUSE_DONE;
 }
@@ -273,7 +273,7 @@ int32_t GAUGE_CALL key_both(PIXPOINT*, uint32_t) {
 }
 
 int32_t GAUGE_CALL generator(PIXPOINT*, uint32_t) {
-  sim::send(event::generator_toggle);
+  sim::send(event::generator_master_toggle);
   state.generator_switch = toggled(state.generator_switch);
   return MOUSE_DONE;
 }

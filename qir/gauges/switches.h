@@ -17,10 +17,10 @@ struct SwitchPanel {
   double panel_dimmer = 0;              // = 0  degrees -60 .. 240, steps of 5               DIMMER PANEL
   double instrument_dimmer = 0;         // = 0  degrees -60 .. 240, steps of 5               DIMMER INSTR
   double map_dimmer = 0;                // = 0  degrees -60 .. 240, steps of 5               DIMMER MAP
-  double instrument_lights_switch = 0;  // = 0  0/1, last sent: event::panel_lights_set      INSTR LIGHTS
-  double nav_lights_switch = 0;         // = 0  0/1, last sent: event::nav_lights_set        NAV LIGHTS
-  double landing_light_switch = 0;      // = 0  0/1, last sent: event::landing_lights_set    LDG LIGHT
-  double fuel_pump_switch = 0;          // = 0  0/1, last sent: event::fuel_pump_set         FUEL PUMP
+  double instrument_lights_switch = 0;  // = 0  0/1, last sent: event::panel_lights_toggle      INSTR LIGHTS
+  double nav_lights_switch = 0;         // = 0  0/1, last sent: event::nav_lights_toggle        NAV LIGHTS
+  double landing_light_switch = 0;      // = 0  0/1, last sent: event::landing_lights_toggle    LDG LIGHT
+  double fuel_pump_switch = 0;          // = 0  0/1, last sent: event::fuel_pump_toggle         FUEL PUMP
   double pitot_heat_switch = 0;         // = 0  0/1, the PITOT HEAT image                    PITOT HEAT
   double magneto_key = 3;               // = 3  0 OFF, 1 R, 2 L, 3 BOTH                      the key
   double generator_switch = 1;          // = 1  0/1, the GEN image                           GEN

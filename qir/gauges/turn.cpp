@@ -1,5 +1,5 @@
 // QIRTurn: the turn coordinator, its ball and miniature aircraft.
-// Reads var::turn_ball_pixels (the ball's sideways place, shown within -127 .. 127) and
+// Reads var::turn_ball_position (the ball's sideways place, shown within -127 .. 127) and
 // var::turn_rate (45 units per degree of bank of the miniature aircraft). Writes nothing.
 
 #include "qir/gauges/kit.h"
@@ -14,7 +14,7 @@ NeedleCallback wings_deg;
 GAUGE_TREE(tree, {
 //  depth name        element
     {0,               image(0x1230)},                                               // face
-    {1, "ball",       moving(0x1231, at{106, 277}).x(var::turn_ball_pixels, range{-127, 127})
+    {1, "ball",       moving(0x1231, at{106, 277}).x(var::turn_ball_position, range{-127, 127})
                           .y(sim::NO_VAR, range{0, 0}).calls_x(ball_across).calls_y(ball_down)},
     {2, "aircraft",   needle(0x1233, at{233, 230}, pivot{20, 144}).var(var::turn_rate)  // miniature aircraft
                           .max_deg_per_tick(6).calls(wings_deg)},

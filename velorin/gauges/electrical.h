@@ -17,7 +17,7 @@ namespace velorin {
 struct Electrical {
   uint8_t gen1 = 0;                // = 0   0/1; GEN 1 switch; Power_panel (saved)
   uint8_t gen2 = 0;                // = 0   0/1; GEN 2 switch, copy of the simulator's
-                                   //       generator switch (var::generator_switch); GEN 2 element
+                                   //       generator switch (var::generator_master_switch); GEN 2 element
   uint8_t invert1 = 0;             // = 0   0/1; INVERT 1 switch; Power_panel (saved)
   uint8_t invert2 = 0;             // = 0   0/1; INVERT 2 switch, copy of the simulator's
                                    //       avionics master (var::avionics_master_switch);
@@ -39,7 +39,7 @@ struct Electrical {
   float dc1_volts = 0;             // = 0   V; DC bus 1: 28 while a generator feeds it, else 0;
                                    //       update_electrical
   float dc2_volts = 0;             // = 0   V; DC bus 2: 28 while a generator feeds it, else the
-                                   //       simulator's bus voltage (var::main_bus_voltage_v);
+                                   //       simulator's bus voltage (var::bus_voltage_v);
                                    //       update_electrical
   float ac1_volts = 0;             // = 0   V; inverter 1 output, 115 or 0; update_electrical
   float ac2_volts = 0;             // = 0   V; inverter 2 output, 115 or 0; update_electrical
@@ -63,7 +63,7 @@ inline constexpr float INVERTER_VOLTS = 115;       // AC output of a working inv
 // A generator feeds while its switch is on and its engine's free turbine runs above 4000.
 constexpr bool generator_feeds(float nf, uint8_t gen) { return nf > GENERATOR_MIN_NF && gen == 1; }
 
-// Bus 2 takes the simulator's bus voltage (var::main_bus_voltage_v) only when neither
+// Bus 2 takes the simulator's bus voltage (var::bus_voltage_v) only when neither
 // generator feeds it; the power panel reads that variable only then.
 constexpr bool bus2_on_fallback(const Electrical& e, float engine1_nf, float engine2_nf) {
   return !generator_feeds(engine2_nf, e.gen2) && !generator_feeds(engine1_nf, e.gen1);
@@ -74,7 +74,7 @@ struct ElectricalInputs {
   float engine1_nf;            // engines[0].nf, host speed units
   float engine2_nf;            // engines[1].nf
   double battery_volts;        // var::battery_voltage_v
-  double bus2_fallback_volts;  // var::main_bus_voltage_v; used only while bus2_on_fallback
+  double bus2_fallback_volts;  // var::bus_voltage_v; used only while bus2_on_fallback
 };
 
 // One update of the buses from the switches and the engines, on the panel's state and a copy

@@ -2,12 +2,12 @@
 // ALT, voltmeter selector, SHED BUS, hydraulic bypass and auxiliary pump) and the owner of the
 // electrical model, which its update runs every frame. Its first update reads the saved
 // cockpit state back; disconnecting it writes the state.
-// Reads var::landing_lights_switch, var::generator_switch, var::avionics_master_switch (the
+// Reads var::landing_lights_switch, var::generator_master_switch, var::avionics_master_switch (the
 // INVERT 2 lever copies it), var::battery_master_switch, var::clock_second,
-// var::battery_voltage_v and var::main_bus_voltage_v (bus 2 with no generator);
+// var::battery_voltage_v and var::bus_voltage_v (bus 2 with no generator);
 // engines[].nf (engine model).
 // Writes electrical (this file alone), the electrical, SHED BUS and landing-light bits of
-// caution_bits. Sends event::generator_toggle, event::avionics_master_set (INVERT 2) and
+// caution_bits. Sends event::generator_master_toggle, event::avionics_master_toggle (INVERT 2) and
 // event::battery_master_toggle, each with 0: the simulator toggles its switch, and the
 // lever follows it.
 
@@ -52,7 +52,7 @@ GAUGE_TREE(tree, {
     {1, "gen1",        icon(0x1010, at{80, 22}, images{3})                  // GEN 1: RT, ON, OFF
                            .var(var::landing_lights_switch).calls(gen1_lever)},
     {1, "gen2",        icon(0x1010, at{236, 22}, images{3})                 // GEN 2: RT, ON, OFF
-                           .var(var::generator_switch).calls(gen2_lever)},
+                           .var(var::generator_master_switch).calls(gen2_lever)},
     {1, "invert1",     icon(0x1010, at{31, 22}, images{3})                  // INVERT 1: ON, OFF, TRF
                            .calls(invert1_lever)},
     {1, "invert2",     icon(0x1010, at{284, 22}, images{3})                 // INVERT 2: ON, OFF, TRF
@@ -179,13 +179,13 @@ int32_t GAUGE_CALL gen1_upper(PIXPOINT*, uint32_t) {
 }
 
 int32_t GAUGE_CALL gen2_lower(PIXPOINT*, uint32_t) {
-  sim::send(event::generator_toggle);
+  sim::send(event::generator_master_toggle);
   return MOUSE_DONE;
 }
 
 int32_t GAUGE_CALL gen2_upper(PIXPOINT*, uint32_t) {
   if (state.gen2 == 1) state.gen2_reset_second = clock_second();
-  else sim::send(event::generator_toggle);
+  else sim::send(event::generator_master_toggle);
   return MOUSE_DONE;
 }
 
@@ -195,7 +195,7 @@ int32_t GAUGE_CALL invert1_click(PIXPOINT*, uint32_t) {
 }
 
 int32_t GAUGE_CALL invert2_click(PIXPOINT*, uint32_t) {
-  sim::send(event::avionics_master_set, 0);  // 0 toggles the simulator's switch
+  sim::send(event::avionics_master_toggle, 0);  // 0 toggles the simulator's switch
   return MOUSE_DONE;
 }
 
@@ -246,7 +246,7 @@ void run_electrical() {
   if (state.emergency_cut_off != 1) {
     in.battery_volts = sim::read(var::battery_voltage_v);
     if (bus2_on_fallback(state, in.engine1_nf, in.engine2_nf))
-      in.bus2_fallback_volts = sim::read(var::main_bus_voltage_v);
+      in.bus2_fallback_volts = sim::read(var::bus_voltage_v);
   }
   int32_t bits = warnings.caution_bits;
   update_electrical(state, bits, in);
