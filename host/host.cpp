@@ -295,11 +295,7 @@ void Host::evaluate(PlacedGauge& g, ElementSlot& slot) {
       double v = source(n->source);
       if (n->callback != nullptr) v = checked(n->callback(n), "callback");
       double target = slot.scale.angle(v);
-      // A rate-limited needle stands within one turn from its first frame on; an unlimited
-      // one keeps its turns (a multi-turn scale).
-      if (n->max_deg_per_tick <= 0) r.angle = target;
-      else if (r.updated) r.angle = limited_angle(r.angle, target, n->max_deg_per_tick);
-      else r.angle = normalized_degrees(target);
+      r.angle = r.updated ? limited_angle(r.angle, target, n->max_deg_per_tick) : target;
       r.value = v;
       n->readout_goal = v;
       n->theta = r.angle;

@@ -59,12 +59,13 @@ double needle_angle(const NONLINEARITY* marks, uint32_t count, PIXPOINT pivot, d
 }
 
 double limited_angle(double current, double target, int32_t max_deg_per_tick) {
-  if (max_deg_per_tick <= 0 || std::isnan(current) || std::isnan(target)) return target;
-  const double from = normalized_degrees(current);
-  double step = normalized_degrees(target - from);  // 0 .. 360 clockwise
-  if (step > 180) step -= 360;                      // the shorter way round
+  if (max_deg_per_tick <= 0 || !std::isfinite(current) || !std::isfinite(target)) return target;
+  // A needle is never more than a turn from where its value points: after a wild value it
+  // comes back by whole turns at once, and only the last part of a turn takes its time.
+  const double behind = target - current;
+  if (std::fabs(behind) >= 360) current += 360 * std::trunc(behind / 360);
   const double turn = max_deg_per_tick;
-  return normalized_degrees(from + cockpit::limit(step, -turn, turn));
+  return current + cockpit::limit(target - current, -turn, turn);
 }
 
 }  // namespace gaugehost

@@ -39,9 +39,10 @@ double needle_angle(const NONLINEARITY* marks, uint32_t count, PIXPOINT pivot, d
 double normalized_degrees(double angle);
 
 // Where a needle that turns at most `max_deg_per_tick` degrees a tick stands after one tick
-// towards `target`: the way round that is shorter, its angle kept within one turn, so that a
-// wild value on one frame cannot wind it round the dial for good. Without a limit it stands
-// at the target.
+// towards `target`, along the scale. It is never more than one turn from its target: whole
+// turns it makes up at once, so that a wild value on one frame cannot leave it wound round
+// the dial for good. Without a limit, or with a value that is no number, it stands at the
+// target.
 double limited_angle(double current, double target, int32_t max_deg_per_tick);
 
 }  // namespace gaugehost

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using gaugehost::needle_angle;
 using gaugehost::normalized_degrees;
 
@@ -51,4 +53,29 @@ TEST(NeedleAngle, EqualNeighbourValuesDoNotDivideByZero) {
   EXPECT_EQ(needle_angle(flat, 2, pivot, 5), 0);
   NONLINEARITY one[] = {{{200, 100}, 5}};
   EXPECT_EQ(needle_angle(one, 1, pivot, 50), 90);
+}
+
+TEST(NeedleAngle, ALimitedNeedleTurnsAlongItsScaleAndNeverMoreThanATurnBehind) {
+  struct Case {
+    const char* label;
+    double current, target;
+    int32_t limit;
+    double after;
+  } cases[] = {
+      {"no limit: straight to the target", 10, 700, 0, 700},
+      {"a small step is taken whole", 10, 14, 6, 14},
+      {"clockwise at the limit", 10, 100, 6, 16},
+      {"anticlockwise at the limit", 100, 10, 6, 94},
+      {"along the scale past the top, not the short way back", 179, 437, 6, 185},
+      {"a wild value: whole turns at once, then the limit", 180, 3600180 + 50, 6, 3600186},
+      // 47000000 is 200 past a whole turn: the needle comes back to 560, a turn above 200, then
+      // steps 6 towards 350.
+      {"back from a wild value", 47000000, 350, 6, 554},
+      {"a target that is no number", 10, NAN, 6, NAN},
+  };
+  for (const Case& c : cases) {
+    double after = gaugehost::limited_angle(c.current, c.target, c.limit);
+    if (std::isnan(c.after)) EXPECT_TRUE(std::isnan(after)) << c.label;
+    else EXPECT_NEAR(after, c.after, 1e-6) << c.label;
+  }
 }

@@ -224,4 +224,30 @@ TEST(ControlConfig, MissingFileKeepsAllButTheGain) {
   expect_same(config, expected, "missing file");
 }
 
+// Every key name a keyboard line may give, with the key number it stands for, as the pilot's
+// manual lists them: one file binds each to the heading toggle in turn.
+TEST(ControlConfig, EveryKeyNameGivesItsKey) {
+  struct Key {
+    const char* name;
+    uint8_t key;
+  } keys[] = {
+      {"KEYB_INS", 210},   {"KEYB_DEL", 211},  {"KEYB_HOME", 199}, {"KEYB_END", 207},
+      {"KEYB_PG_UP", 201}, {"KEYB_PG_DN", 209}, {"KEYB_ACC", 41},   // the key left of 1
+      {"KEYB_F1", 59},     {"KEYB_F2", 60},    {"KEYB_F3", 61},    {"KEYB_F4", 62},
+      {"KEYB_F5", 63},     {"KEYB_F6", 64},    {"KEYB_F7", 65},    {"KEYB_F8", 66},
+      {"KEYB_F9", 67},     {"KEYB_F10", 68},   {"KEYB_F11", 87},   {"KEYB_F12", 88},
+      {"KEYB_1", 2},       {"KEYB_2", 3},      {"KEYB_3", 4},      {"KEYB_4", 5},
+      {"KEYB_5", 6},       {"KEYB_6", 7},      {"KEYB_7", 8},      {"KEYB_8", 9},
+      {"KEYB_9", 10},      {"KEYB_0", 11},
+  };
+  ASSERT_EQ(std::size(keys), 29u);
+  FixtureDir dir;
+  for (const Key& k : keys) {
+    ControlConfig config{};
+    velorin::read_control_config(config,
+                                 dir.write("Velorin.cfg", "toggle_fd_hdg=0,"s + k.name + ";\n").c_str());
+    EXPECT_EQ(config.key_bindings[velorin::TOGGLE_FD_HDG], k.key) << k.name;
+  }
+}
+
 }  // namespace
