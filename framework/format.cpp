@@ -101,7 +101,8 @@ class Args {
 void emit(Sink& out, const Conversion& conv, const char* prefix, size_t prefix_len, const char* body,
           size_t body_len, size_t leading_zeros, bool zero_pad) {
   size_t len = prefix_len + leading_zeros + body_len;
-  size_t pad = conv.width > 0 && static_cast<size_t>(conv.width) > len ? conv.width - len : 0;
+  const size_t width = conv.width > 0 ? static_cast<size_t>(conv.width) : 0;
+  size_t pad = width > len ? width - len : 0;
   if (!conv.left && !zero_pad) out.fill(' ', pad);
   out.put(prefix, prefix_len);
   if (!conv.left && zero_pad) out.fill('0', pad);
@@ -141,7 +142,8 @@ void format_integer(Sink& out, const Conversion& conv, Args& args) {
       for (size_t i = 0; i < n; ++i)
         if (digits[i] >= 'a') digits[i] = static_cast<char>(digits[i] - 'a' + 'A');
   }
-  size_t zeros = conv.precision > 0 && static_cast<size_t>(conv.precision) > n ? conv.precision - n : 0;
+  const size_t precision = conv.precision > 0 ? static_cast<size_t>(conv.precision) : 0;
+  size_t zeros = precision > n ? precision - n : 0;
   if (conv.alt && base == 8 && zeros == 0 && (n == 0 || digits[0] != '0')) zeros = 1;
   emit(out, conv, prefix, prefix_len, digits, n, zeros, conv.zero && conv.precision < 0);
 }
@@ -211,7 +213,7 @@ void format_real(Sink& out, const Conversion& conv, Args& args) {
 void format_text(Sink& out, const Conversion& conv, Args& args) {
   const char* s = args.as_text();
   size_t n = std::strlen(s);
-  if (conv.precision >= 0 && static_cast<size_t>(conv.precision) < n) n = conv.precision;
+  if (conv.precision >= 0 && static_cast<size_t>(conv.precision) < n) n = static_cast<size_t>(conv.precision);
   emit(out, conv, nullptr, 0, s, n, 0, false);
 }
 

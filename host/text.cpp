@@ -32,7 +32,8 @@ std::string hex_text(uint32_t v) {
 std::string quote_text(const std::string& s) {
   static const char digits[] = "0123456789ABCDEF";
   std::string out = "\"";
-  for (unsigned char c : s) {
+  for (char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
     if (c == '"' || c == '\\') {
       out += '\\';
       out += static_cast<char>(c);

@@ -121,7 +121,7 @@ double GAUGE_CALL unbounded_text(ELEMENT_STRING* e) {
   return 0;
 }
 
-double GAUGE_CALL maybe_nan(ELEMENT_NEEDLE* e) { return e->source.value != 0 ? NAN : 1.0; }
+double GAUGE_CALL maybe_nan(ELEMENT_NEEDLE* e) { return e->source.value != 0 ? std::nan("") : 1.0; }
 
 GAUGE_TREE(faults_tree, {
     {0, image(0x200)},

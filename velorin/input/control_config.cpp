@@ -224,17 +224,18 @@ void apply_piece(ControlConfig& config, const Fields& fields) {
 
   if (std::memcmp(fields.input, "KEYB", 4) == 0) {
     const uint8_t key = key_number(fields.input);
-    for (int toggle = 0; toggle < KEY_TOGGLES; ++toggle)
+    for (size_t toggle = 0; toggle < KEY_TOGGLES; ++toggle)
       if (padded_equals(fields.name, NAME_WIDTH, TOGGLE_NAMES[toggle]))
         config.key_bindings[toggle] = key;
   }
 
   // A line naming a joystick input has its function looked up (which sets the yaw and
   // collective marks) whatever its joystick number; only joysticks 0 to 3 store the code.
-  for (int slot = 0; slot < INPUT_SLOTS; ++slot) {
+  for (size_t slot = 0; slot < INPUT_SLOTS; ++slot) {
     if (!padded_equals(fields.input, INPUT_WIDTH, INPUT_NAMES[slot])) continue;
     const int16_t code = look_up_function(config, fields.name);
-    if (number >= 0 && number < MAX_JOYSTICKS) config.device_bindings[number].codes[slot] = code;
+    if (number >= 0 && number < MAX_JOYSTICKS)
+      config.device_bindings[static_cast<size_t>(number)].codes[slot] = code;
   }
 }
 

@@ -49,7 +49,7 @@ int16_t code(ControlFunction f) { return static_cast<int16_t>(f); }
 
 void expect_same(const ControlConfig& actual, const ControlConfig& expected,
                  std::string_view label) {
-  for (int j = 0; j < velorin::MAX_JOYSTICKS; ++j)
+  for (size_t j = 0; j < velorin::MAX_JOYSTICKS; ++j)
     EXPECT_EQ(actual.device_bindings[j].codes, expected.device_bindings[j].codes)
         << label << ": joystick " << j;
   EXPECT_EQ(actual.key_bindings, expected.key_bindings) << label;
