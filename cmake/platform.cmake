@@ -17,7 +17,9 @@ function(module_code target)
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON
                                              CXX_VISIBILITY_PRESET hidden
                                              VISIBILITY_INLINES_HIDDEN ON)
-  if(NOT WIN32)
+  # gcc makes some inline statics unique across the whole process, which would tie two loads
+  # of one module together; clang has no such symbols.
+  if(NOT WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -fno-gnu-unique)
   endif()
   project_warnings(${target})

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, what the builds and tests need and is missing:
-# the native tool chain and GoogleTest, the mingw-w64 i686 cross compiler for the
-# 32-bit gauge DLLs, and Wine with its 32-bit part to run them. Needs root for the
-# installs; without root it only reports what is missing.
+# the native tool chain and GoogleTest, clang for the second native build, the mingw-w64 i686
+# cross compiler for the 32-bit gauge DLLs, and Wine with its 32-bit part to run them. Needs
+# root for the installs; without root it only reports what is missing.
 #   install-deps.sh           everything
 #   install-deps.sh --native  the native tool chain only (enough for the demo)
 set -u
@@ -18,6 +18,7 @@ command -v g++ >/dev/null 2>&1 || need_native+=(g++)
 need_cross=()
 need_wine=()
 if [ $native_only = 0 ]; then
+  command -v clang++ >/dev/null 2>&1 || need_cross+=(clang)
   command -v i686-w64-mingw32-g++-posix >/dev/null 2>&1 || need_cross+=(g++-mingw-w64-i686-posix)
   command -v wine >/dev/null 2>&1 || need_wine+=(wine)
   dpkg -s wine32:i386 >/dev/null 2>&1 || need_wine+=(wine32:i386)

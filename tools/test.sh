@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Every test: installs what is missing (as root), builds the native tree, the Windows tree
-# (mingw-w64 i686) and a sanitizer tree, then runs the native tests, the scenarios natively
-# and under Wine (compared byte for byte), and the native tests again with the address and
-# undefined-behaviour sanitizers, which fail on any report. Exits non-zero on any failure.
+# (mingw-w64 i686), a sanitizer tree and a clang tree, then runs the native tests, the
+# scenarios natively and under Wine (compared byte for byte), and the native tests again with
+# the address and undefined-behaviour sanitizers, which fail on any report. Exits non-zero on
+# any failure.
 set -u
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -25,6 +26,12 @@ else
   say "skipped the Windows build and the Wine runs: the mingw-w64 i686 cross compiler is not installed"
 fi
 build build/sanitize -DSANITIZE=ON
+# The same sources build with clang as well, to the same warning policy.
+if command -v clang++ >/dev/null 2>&1; then
+  CC=clang CXX=clang++ build build/clang
+else
+  say "skipped the clang build: clang is not installed"
+fi
 
 status=0
 say "native tests, and the scenarios natively and under Wine"

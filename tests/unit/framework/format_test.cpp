@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <string>
 
 using cockpit::format_text;
 
 namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double INF = std::numeric_limits<double>::infinity();
 
 // The text format_text gives in a buffer of `max` characters, checking that nothing is
 // written past the terminator.
@@ -49,7 +53,7 @@ TEST(FormatText, GivesThePrintfTextWhenItFits) {
   for (double v : values)
     for (const char* f : {"%f", "%6.1f", "%5.1f", "%4.1f", "%6.2f", "%.0f", "%e", "%.3e", "%g", "%G", "%10.4g", "%+.2f", "%08.2f"})
       EXPECT_EQ(bounded(63, f, v), printf_text(f, v)) << f << " of " << v;
-  for (double v : {INFINITY, -INFINITY, NAN})
+  for (double v : {INF, -INF, NaN})
     for (const char* f : {"%f", "%5.1f", "%F", "%g"}) EXPECT_EQ(bounded(40, f, v), printf_text(f, v)) << f;
 }
 
@@ -71,7 +75,7 @@ TEST(FormatText, GivesThePrintfAlternateForm) {
       {"%#010.0e"},  // zero padding after the sign
       {"%#-9.1g|"},  // left aligned
   };
-  const double values[] = {1.0, 0.0, -2.5, 100.0, 9.9999995, 0.0001, 1e-5, 123456789.0, 1e21, INFINITY, NAN};
+  const double values[] = {1.0, 0.0, -2.5, 100.0, 9.9999995, 0.0001, 1e-5, 123456789.0, 1e21, INF, NaN};
   for (const Case& c : cases)
     for (double v : values) EXPECT_EQ(bounded(63, c.format, v), printf_text(c.format, v)) << c.format << " of " << v;
 }
@@ -124,7 +128,7 @@ TEST(FormatText, KeepsWhatFits) {
 TEST(FormatText, ConvertsArgumentsOfTheWrongKind) {
   EXPECT_EQ(bounded(20, "%d", 2.9), "2");              // truncated towards zero
   EXPECT_EQ(bounded(20, "%d", -2.9), "-2");
-  EXPECT_EQ(bounded(20, "%d", NAN), "0");              // NaN gives 0
+  EXPECT_EQ(bounded(20, "%d", NaN), "0");              // NaN gives 0
   EXPECT_EQ(bounded(20, "%d", 1e300), "9223372036854775807");
   EXPECT_EQ(bounded(20, "%5.1f", 7), "  7.0");         // an integer widened
   EXPECT_EQ(bounded(20, "%d|%d", 5), "5|0");           // a missing argument reads 0

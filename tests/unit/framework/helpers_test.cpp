@@ -10,13 +10,17 @@ using cockpit::limit;
 using cockpit::padded_equals;
 using cockpit::truncate_to;
 
+namespace {
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+}  // namespace
+
 TEST(Limit, AppliesTheLowerBoundFirst) {
   EXPECT_EQ(limit(5, 0, 10), 5);
   EXPECT_EQ(limit(-1, 0, 10), 0);
   EXPECT_EQ(limit(11, 0, 10), 10);
   // A range given upside down yields the upper bound: lower first, then upper.
   EXPECT_EQ(limit(5, 10, 0), 0);
-  EXPECT_TRUE(std::isnan(limit<double>(NAN, 0.0, 1.0)));
+  EXPECT_TRUE(std::isnan(limit<double>(NaN, 0.0, 1.0)));
 }
 
 TEST(TruncateTo, IsDefinedForEveryDouble) {
@@ -43,7 +47,7 @@ TEST(TruncateTo, IsDefinedForEveryDouble) {
       {1e300,                INT32_MAX,     32767,   255},  // huge
       {inf,                  INT32_MAX,     32767,   255},  // infinity
       {-inf,                 INT32_MIN,     -32768,  0},    // minus infinity
-      {NAN,                  0,             0,       0},    // NaN gives 0
+      {NaN,                  0,             0,       0},    // NaN gives 0
   };
   for (const Case& c : cases) {
     EXPECT_EQ(truncate_to<int32_t>(c.in), c.i32) << c.in;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using gaugehost::needle_angle;
 using gaugehost::normalized_degrees;
 
 namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr PIXPOINT pivot{100, 100};
 }
 
@@ -71,7 +74,7 @@ TEST(NeedleAngle, ALimitedNeedleTurnsAlongItsScaleAndNeverMoreThanATurnBehind) {
       // 47000000 is 200 past a whole turn: the needle comes back to 560, a turn above 200, then
       // steps 6 towards 350.
       {"back from a wild value", 47000000, 350, 6, 554},
-      {"a target that is no number", 10, NAN, 6, NAN},
+      {"a target that is no number", 10, NaN, 6, NaN},
   };
   for (const Case& c : cases) {
     double after = gaugehost::limited_angle(c.current, c.target, c.limit);
