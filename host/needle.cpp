@@ -30,8 +30,11 @@ NeedleScale::NeedleScale(const NONLINEARITY* marks, uint32_t count, PIXPOINT piv
   for (uint32_t i = 0; i < count; ++i) {
     value_.push_back(marks[i].value);
     double direction = mark_direction(pivot, marks[i].at);
-    if (i == 0) angle_.push_back(direction);
-    else angle_.push_back(angle_.back() + normalized_degrees(direction - mark_direction(pivot, marks[i - 1].at)));
+    if (i == 0)
+      angle_.push_back(direction);
+    else
+      angle_.push_back(angle_.back() +
+                       normalized_degrees(direction - mark_direction(pivot, marks[i - 1].at)));
   }
 }
 

@@ -21,14 +21,17 @@ NONLINEARITY g_marks[] = {
 };
 
 GAUGE_TREE(tree, {
-//  depth name        element
-    {0,               image(0x1090)},                                               // ACCELEROMETER
-    {1, "grey_max",   needle(0x1096, at{235, 235}, pivot{179, 37}).var(var::g_recording_first_624ths_g)
-                          .marks(g_marks).max_deg_per_tick(6).calls(load_factor_g)},   // grey recording needle
-    {2, "grey_min",   needle(0x1097, at{235, 235}, pivot{179, 37}).var(var::g_recording_second_624ths_g)
-                          .marks(g_marks).max_deg_per_tick(6).calls(load_factor_g)},   // grey recording needle
-    {3, "white",      needle(0x1095, at{235, 235}, pivot{179, 37}).var(var::g_force_624ths_g)
-                          .marks(g_marks).max_deg_per_tick(6).calls(load_factor_g)},   // white needle
+//  depth name         element
+    {0,                image(0x1090)},                                              // ACCELEROMETER
+    {1, "grey_first",  needle(0x1096, at{235, 235}, pivot{179, 37})             // grey recording needle
+                           .var(var::g_recording_first_624ths_g)
+                           .marks(g_marks).max_deg_per_tick(6).calls(load_factor_g)},
+    {2, "grey_second", needle(0x1097, at{235, 235}, pivot{179, 37})             // grey recording needle
+                           .var(var::g_recording_second_624ths_g)
+                           .marks(g_marks).max_deg_per_tick(6).calls(load_factor_g)},
+    {3, "white",       needle(0x1095, at{235, 235}, pivot{179, 37})             // white needle
+                           .var(var::g_force_624ths_g)
+                           .marks(g_marks).max_deg_per_tick(6).calls(load_factor_g)},
 });
 
 MOUSE_LIST(mouse, {

@@ -12,7 +12,7 @@ constexpr double PIXELS_PER_UNIT = 0.016;  // pointer travel per unit of flap po
 // clang-format off
 GAUGE_TREE(tree, {
 //  depth name       element
-    {0,              image(0x2166)},                                                // UP, TAKE OFF, LAND, FULL
+    {0,              image(0x2166)},                                     // UP, TAKE OFF, LAND, FULL
     {1, "pointer",   slider(0x2165, at{44, 30}).y(var::flaps_position, PIXELS_PER_UNIT)},
 });
 

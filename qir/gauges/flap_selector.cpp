@@ -25,7 +25,7 @@ MouseFunction select_up, select_take_off, select_land, select_full;
 GAUGE_TREE(tree, {
 //  depth name     element
     {0,            image(0x2164)},                                          // face
-    {1, "lever",   icon(0x2160, at{0, 0}, images{4}).calls(lever_image)},  // lever at UP, TAKE OFF, LAND, FULL
+    {1, "lever",   icon(0x2160, at{0, 0}, images{4}).calls(lever_image)},  // UP, TAKE OFF, LAND, FULL
 });
 
 MOUSE_LIST(mouse, {

@@ -32,7 +32,8 @@ NONLINEARITY fuel_press_marks[] = {
 GAUGE_TREE(tree, {
 //  depth name          element
     {0,                 image(0x105a)},                                     // FUEL PRESS psi, CHT deg C
-    {1, "cht",          needle(0x1065, at{373, 239}, pivot{59, 13}).var(var::cylinder_head_temperature_rankine)
+    {1, "cht",          needle(0x1065, at{373, 239}, pivot{59, 13})
+                            .var(var::cylinder_head_temperature_rankine)
                             .marks(cht_marks).max_deg_per_tick(6).calls(cht_c)},
     {2, "fuel_press",   needle(0x1060, at{91, 239}, pivot{59, 13}).var(var::fuel_pressure_psf)
                             .marks(fuel_press_marks).max_deg_per_tick(6).calls(fuel_press_psi)},

@@ -37,7 +37,8 @@ class Image {
     if (!in) fail("cannot read " + path);
     bytes_.assign(std::istreambuf_iterator<char>(in), {});
     uint32_t pe = u32_at(0x3C);
-    if (pe + 24 > bytes_.size() || std::memcmp(&bytes_[pe], "PE\0\0", 4) != 0) fail(path + " is not a PE file");
+    if (pe + 24 > bytes_.size() || std::memcmp(&bytes_[pe], "PE\0\0", 4) != 0)
+      fail(path + " is not a PE file");
     if (u16_at(pe + 4) != 0x14C) fail(path + " is not a 32-bit x86 image");
     uint16_t sections = u16_at(pe + 6);
     uint16_t optional_size = u16_at(pe + 20);
@@ -68,7 +69,9 @@ class Image {
   }
 
   uint32_t u32(uint32_t address, uint32_t offset = 0) const { return u32_at(at(address + offset, 4)); }
-  int32_t s32(uint32_t address, uint32_t offset = 0) const { return static_cast<int32_t>(u32(address, offset)); }
+  int32_t s32(uint32_t address, uint32_t offset = 0) const {
+    return static_cast<int32_t>(u32(address, offset));
+  }
   uint16_t u16(uint32_t address, uint32_t offset = 0) const { return u16_at(at(address + offset, 2)); }
   uint8_t u8(uint32_t address, uint32_t offset = 0) const { return bytes_[at(address + offset, 1)]; }
   double f64(uint32_t address, uint32_t offset = 0) const {
@@ -83,7 +86,8 @@ class Image {
   }
   std::string text(uint32_t address) const {
     std::string s;
-    for (uint32_t p = at(address, 1); p < bytes_.size() && bytes_[p] != 0; ++p) s += static_cast<char>(bytes_[p]);
+    for (uint32_t p = at(address, 1); p < bytes_.size() && bytes_[p] != 0; ++p)
+      s += static_cast<char>(bytes_[p]);
     return s;
   }
   std::string chars(uint32_t address, uint32_t size) const {
@@ -120,7 +124,8 @@ class Image {
   }
   std::string text_rva(uint32_t rva) const {
     std::string s;
-    for (uint32_t p = file_offset(rva); p < bytes_.size() && bytes_[p] != 0; ++p) s += static_cast<char>(bytes_[p]);
+    for (uint32_t p = file_offset(rva); p < bytes_.size() && bytes_[p] != 0; ++p)
+      s += static_cast<char>(bytes_[p]);
     return s;
   }
 
@@ -148,9 +153,9 @@ constexpr uint32_t NEEDLE_VAR = 60, NEEDLE_TABLE = 112, NEEDLE_TABLE_SIZE = 116,
 // NONLINEARITY, 24 bytes
 constexpr uint32_t NL_SIZE = 24, NL_X = 0, NL_Y = 4, NL_VALUE = 8;
 // ELEMENT_STRING
-constexpr uint32_t STR_VAR0 = 60, STR_VAR1 = 88, STR_VAR2 = 116, STR_IMG_SIZE = 192, STR_FG = 208, STR_BG = 212,
-                   STR_HILITE = 216, STR_FONT = 248, STR_WEIGHT = 280, STR_CHARSET = 284, STR_DRAW = 288,
-                   STR_MAX = 292, STR_SEQ = 300, STR_UPDATE = 312;
+constexpr uint32_t STR_VAR0 = 60, STR_VAR1 = 88, STR_VAR2 = 116, STR_IMG_SIZE = 192, STR_FG = 208,
+                   STR_BG = 212, STR_HILITE = 216, STR_FONT = 248, STR_WEIGHT = 280, STR_CHARSET = 284,
+                   STR_DRAW = 288, STR_MAX = 292, STR_SEQ = 300, STR_UPDATE = 312;
 // SEQ_REC, 12 bytes
 constexpr uint32_t SEQ_SIZE = 12;
 // ELEMENT_SLIDER
@@ -213,12 +218,15 @@ class Dumper {
     const uint32_t kind = m_.u32(e, off::EL_TYPE);
     static const char* const kinds[] = {"image", "needle", "text", "slider", "icon", "moving", "sprite"};
     if (kind > 6) fail("an element of unknown kind " + std::to_string(kind));
-    out_ << pad << "@" << index_++ << " " << kinds[kind] << " " << hex_text(m_.u32(e, off::EL_RESOURCE)) << " at "
-         << point(m_, e + off::EL_POSITION);
+    out_ << pad << "@" << index_++ << " " << kinds[kind] << " " << hex_text(m_.u32(e, off::EL_RESOURCE))
+         << " at " << point(m_, e + off::EL_POSITION);
     const std::string ofs = point(m_, e + off::EL_OFS);
-    if (kind == 1) out_ << " pivot " << ofs;
-    else if (kind == 6) out_ << " centre " << ofs;
-    else if (ofs != "0,0") out_ << " offset " << ofs;
+    if (kind == 1)
+      out_ << " pivot " << ofs;
+    else if (kind == 6)
+      out_ << " centre " << ofs;
+    else if (ofs != "0,0")
+      out_ << " offset " << ofs;
     if (uint32_t flags = m_.u32(e, off::EL_FLAGS)) out_ << " flags " << hex_text(flags);
     if (uint32_t f = m_.u32(e, off::EL_FAILURE)) {
       out_ << " fails";
@@ -232,57 +240,67 @@ class Dumper {
     switch (kind) {
       case 1: {
         uint32_t table = m_.u32(e, off::NEEDLE_TABLE), count = m_.u32(e, off::NEEDLE_TABLE_SIZE);
-        out_ << " var " << var(e + off::NEEDLE_VAR) << " marks " << count << " turn " << m_.s32(e, off::NEEDLE_MAX_DEG)
-             << " callback " << yes(m_.u32(e, off::NEEDLE_UPDATE)) << "\n";
+        out_ << " var " << var(e + off::NEEDLE_VAR) << " marks " << count << " turn "
+             << m_.s32(e, off::NEEDLE_MAX_DEG) << " callback " << yes(m_.u32(e, off::NEEDLE_UPDATE)) << "\n";
         for (uint32_t i = 0; i < count && table != 0; ++i) {
           uint32_t nl = table + off::NL_SIZE * i;
-          out_ << sub << "mark " << number_text(m_.f64(nl, off::NL_VALUE)) << " at " << m_.s32(nl, off::NL_X) << ","
-               << m_.s32(nl, off::NL_Y) << "\n";
+          out_ << sub << "mark " << number_text(m_.f64(nl, off::NL_VALUE)) << " at " << m_.s32(nl, off::NL_X)
+               << "," << m_.s32(nl, off::NL_Y) << "\n";
         }
         break;
       }
       case 2: {
-        out_ << " size " << point(m_, e + off::STR_IMG_SIZE) << " chars " << m_.u16(e, off::STR_MAX) << " vars "
-             << var(e + off::STR_VAR0) << "," << var(e + off::STR_VAR1) << "," << var(e + off::STR_VAR2)
-             << " callback " << yes(m_.u32(e, off::STR_UPDATE)) << "\n";
-        out_ << sub << "font " << quote_text(m_.chars(e + off::STR_FONT, 32)) << " weight " << m_.s32(e, off::STR_WEIGHT)
-             << " charset " << static_cast<int>(m_.u8(e, off::STR_CHARSET)) << " draw "
-             << hex_text(m_.u32(e, off::STR_DRAW)) << " colours " << hex_text(m_.u32(e, off::STR_FG)) << ","
-             << hex_text(m_.u32(e, off::STR_BG)) << "," << hex_text(m_.u32(e, off::STR_HILITE)) << "\n";
+        out_ << " size " << point(m_, e + off::STR_IMG_SIZE) << " chars " << m_.u16(e, off::STR_MAX)
+             << " vars " << var(e + off::STR_VAR0) << "," << var(e + off::STR_VAR1) << ","
+             << var(e + off::STR_VAR2) << " callback " << yes(m_.u32(e, off::STR_UPDATE)) << "\n";
+        out_ << sub << "font " << quote_text(m_.chars(e + off::STR_FONT, 32)) << " weight "
+             << m_.s32(e, off::STR_WEIGHT) << " charset " << static_cast<int>(m_.u8(e, off::STR_CHARSET))
+             << " draw " << hex_text(m_.u32(e, off::STR_DRAW)) << " colours "
+             << hex_text(m_.u32(e, off::STR_FG)) << "," << hex_text(m_.u32(e, off::STR_BG)) << ","
+             << hex_text(m_.u32(e, off::STR_HILITE)) << "\n";
         if (uint32_t seq = m_.u32(e, off::STR_SEQ))
           for (;; seq += off::SEQ_SIZE) {
             if (m_.s32(seq) == 0) break;
-            out_ << sub << "highlight " << m_.s32(seq) << " chars " << m_.s32(seq, 4) << ".." << m_.s32(seq, 8) << "\n";
+            out_ << sub << "highlight " << m_.s32(seq) << " chars " << m_.s32(seq, 4) << ".."
+                 << m_.s32(seq, 8) << "\n";
           }
         break;
       }
       case 3:
-        out_ << "\n" << sub << "x var " << var(e + off::SLIDER_X_VAR) << " scale "
-             << number_text(m_.f64(e, off::SLIDER_X_SCALE)) << " callback " << yes(m_.u32(e, off::SLIDER_X_UPDATE))
-             << "\n" << sub << "y var " << var(e + off::SLIDER_Y_VAR) << " scale "
-             << number_text(m_.f64(e, off::SLIDER_Y_SCALE)) << " callback " << yes(m_.u32(e, off::SLIDER_Y_UPDATE))
-             << "\n";
+        out_ << "\n"
+             << sub << "x var " << var(e + off::SLIDER_X_VAR) << " scale "
+             << number_text(m_.f64(e, off::SLIDER_X_SCALE)) << " callback "
+             << yes(m_.u32(e, off::SLIDER_X_UPDATE)) << "\n"
+             << sub << "y var " << var(e + off::SLIDER_Y_VAR) << " scale "
+             << number_text(m_.f64(e, off::SLIDER_Y_SCALE)) << " callback "
+             << yes(m_.u32(e, off::SLIDER_Y_UPDATE)) << "\n";
         break;
       case 4:
-        out_ << " var " << var(e + off::ICON_VAR) << " mode " << m_.s32(e, off::ICON_SWITCH_TYPE) << " images "
-             << m_.s32(e, off::ICON_SWITCH_COUNT) << " callback " << yes(m_.u32(e, off::ICON_UPDATE)) << "\n";
+        out_ << " var " << var(e + off::ICON_VAR) << " mode " << m_.s32(e, off::ICON_SWITCH_TYPE)
+             << " images " << m_.s32(e, off::ICON_SWITCH_COUNT) << " callback "
+             << yes(m_.u32(e, off::ICON_UPDATE)) << "\n";
         break;
       case 5:
-        out_ << "\n" << sub << "x var " << var(e + off::MOVING_X_VAR) << " range "
+        out_ << "\n"
+             << sub << "x var " << var(e + off::MOVING_X_VAR) << " range "
              << number_text(m_.f64(e, off::MOVING_MIN_X)) << "," << number_text(m_.f64(e, off::MOVING_MAX_X))
-             << " callback " << yes(m_.u32(e, off::MOVING_X_UPDATE)) << "\n" << sub << "y var "
-             << var(e + off::MOVING_Y_VAR) << " range " << number_text(m_.f64(e, off::MOVING_MIN_Y)) << ","
-             << number_text(m_.f64(e, off::MOVING_MAX_Y)) << " callback " << yes(m_.u32(e, off::MOVING_Y_UPDATE))
-             << "\n";
+             << " callback " << yes(m_.u32(e, off::MOVING_X_UPDATE)) << "\n"
+             << sub << "y var " << var(e + off::MOVING_Y_VAR) << " range "
+             << number_text(m_.f64(e, off::MOVING_MIN_Y)) << "," << number_text(m_.f64(e, off::MOVING_MAX_Y))
+             << " callback " << yes(m_.u32(e, off::MOVING_Y_UPDATE)) << "\n";
         break;
       case 6:
-        out_ << "\n" << sub << "x var " << var(e + off::SPRITE_X_VAR) << " scale "
-             << number_text(m_.f64(e, off::SPRITE_X_SCALE)) << " callback " << yes(m_.u32(e, off::SPRITE_X_UPDATE))
-             << "\n" << sub << "y var " << var(e + off::SPRITE_Y_VAR) << " scale "
-             << number_text(m_.f64(e, off::SPRITE_Y_SCALE)) << " callback " << yes(m_.u32(e, off::SPRITE_Y_UPDATE))
-             << "\n" << sub << "rotation var " << var(e + off::SPRITE_0_VAR) << " scale "
-             << number_text(m_.f64(e, off::SPRITE_0_SCALE)) << " callback " << yes(m_.u32(e, off::SPRITE_0_UPDATE))
-             << "\n" << sub << "texture " << float_text(m_.f32(e, off::SPRITE_TEX_X)) << ","
+        out_ << "\n"
+             << sub << "x var " << var(e + off::SPRITE_X_VAR) << " scale "
+             << number_text(m_.f64(e, off::SPRITE_X_SCALE)) << " callback "
+             << yes(m_.u32(e, off::SPRITE_X_UPDATE)) << "\n"
+             << sub << "y var " << var(e + off::SPRITE_Y_VAR) << " scale "
+             << number_text(m_.f64(e, off::SPRITE_Y_SCALE)) << " callback "
+             << yes(m_.u32(e, off::SPRITE_Y_UPDATE)) << "\n"
+             << sub << "rotation var " << var(e + off::SPRITE_0_VAR) << " scale "
+             << number_text(m_.f64(e, off::SPRITE_0_SCALE)) << " callback "
+             << yes(m_.u32(e, off::SPRITE_0_UPDATE)) << "\n"
+             << sub << "texture " << float_text(m_.f32(e, off::SPRITE_TEX_X)) << ","
              << float_text(m_.f32(e, off::SPRITE_TEX_Y)) << "\n";
         break;
       default:
@@ -307,14 +325,15 @@ class Dumper {
            << hex_text(m_.u32(list, off::MOUSE_HELP));
       if (kind == 4) {
         uint32_t count = m_.u32(list, off::MOUSE_EVENT), args = m_.u32(list, off::MOUSE_API_DATA);
-        out_ << " args " << count << " format " << quote_text(m_.text(m_.u32(list, off::MOUSE_FUNCTION))) << "\n";
+        out_ << " args " << count << " format " << quote_text(m_.text(m_.u32(list, off::MOUSE_FUNCTION)))
+             << "\n";
         for (uint32_t i = 0; i < count && args != 0; ++i)
           out_ << pad << "    arg var " << var(args + off::ARG_SIZE * i + off::ARG_VAR) << " scale "
                << number_text(m_.f64(args + off::ARG_SIZE * i, off::ARG_SCALE)) << "\n";
       } else {
         out_ << " flags " << hex_text(m_.u32(list, off::MOUSE_FLAGS)) << " event "
-             << hex_text(m_.u32(list, off::MOUSE_EVENT)) << " function " << yes(m_.u32(list, off::MOUSE_FUNCTION))
-             << "\n";
+             << hex_text(m_.u32(list, off::MOUSE_EVENT)) << " function "
+             << yes(m_.u32(list, off::MOUSE_FUNCTION)) << "\n";
       }
       if (kind == 1) ++depth;
       if (kind == 0) return;
@@ -342,8 +361,9 @@ int main(int argc, char** argv) {
     for (uint32_t p = linkage + off::LINKAGE_TABLE, g; (g = m.u32(p)) != 0; p += 4) table.push_back(g);
     if (wanted == "--linkage") {
       std::cout << "linkage id " << hex_text(m.u32(linkage, off::LINKAGE_ID)) << " start "
-                << yes(m.u32(linkage, off::LINKAGE_INIT)) << " end " << yes(m.u32(linkage, off::LINKAGE_DEINIT))
-                << " flags " << hex_text(m.u32(linkage, off::LINKAGE_FLAGS)) << " priority "
+                << yes(m.u32(linkage, off::LINKAGE_INIT)) << " end "
+                << yes(m.u32(linkage, off::LINKAGE_DEINIT)) << " flags "
+                << hex_text(m.u32(linkage, off::LINKAGE_FLAGS)) << " priority "
                 << m.u32(linkage, off::LINKAGE_PRIORITY) << " version "
                 << hex_text(m.u32(linkage, off::LINKAGE_VERSION)) << " gauges " << table.size() << "\n";
       return 0;

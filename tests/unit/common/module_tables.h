@@ -51,7 +51,8 @@ inline std::string mouse_list_faults(const GAUGEHDR* g) {
         break;
       case MOUSE_END_PARENT:
         if (--open < 0) return "an end-parent without its parent";
-        if (m[i].cursor != CURSOR_NONE) return "area " + std::to_string(i) + " (an end-parent) carries a cursor";
+        if (m[i].cursor != CURSOR_NONE)
+          return "area " + std::to_string(i) + " (an end-parent) carries a cursor";
         break;
       case MOUSE_CHILD: {
         bool event = m[i].event != 0, function = m[i].function != nullptr;
@@ -63,8 +64,10 @@ inline std::string mouse_list_faults(const GAUGEHDR* g) {
           return "area " + std::to_string(i) + " has cursor " + std::to_string(m[i].cursor);
         break;
       }
-      case MOUSE_TOOLTIP: break;
-      default: return "area " + std::to_string(i) + " of unknown kind";
+      case MOUSE_TOOLTIP:
+        break;
+      default:
+        return "area " + std::to_string(i) + " of unknown kind";
     }
   }
   return "no end record";
@@ -76,7 +79,8 @@ struct HostField {
   const char* name;
   size_t offset, size;
 };
-#define HOST_FIELD(record, field) HostField{#field, offsetof(record, field), sizeof(record::field)}
+#define HOST_FIELD(record, field) \
+  HostField { #field, offsetof(record, field), sizeof(record::field) }
 
 // The names of the host fields of `record` that are not zero.
 inline std::string nonzero(const void* record, std::initializer_list<HostField> fields) {
@@ -93,14 +97,13 @@ inline std::string nonzero(const void* record, std::initializer_list<HostField> 
 }
 
 inline std::string header_host_fields(const GAUGEHDR* g) {
-  return nonzero(g, {HOST_FIELD(GAUGEHDR, reserved1), HOST_FIELD(GAUGEHDR, height),
-                     HOST_FIELD(GAUGEHDR, x_adjust), HOST_FIELD(GAUGEHDR, y_adjust),
-                     HOST_FIELD(GAUGEHDR, reserved2), HOST_FIELD(GAUGEHDR, reserved3),
-                     HOST_FIELD(GAUGEHDR, panel_position), HOST_FIELD(GAUGEHDR, reserved4),
-                     HOST_FIELD(GAUGEHDR, parameter), HOST_FIELD(GAUGEHDR, usage),
-                     HOST_FIELD(GAUGEHDR, reserved5), HOST_FIELD(GAUGEHDR, reserved6),
-                     HOST_FIELD(GAUGEHDR, size), HOST_FIELD(GAUGEHDR, user_area),
-                     HOST_FIELD(GAUGEHDR, flags), HOST_FIELD(GAUGEHDR, reserved7)});
+  return nonzero(
+      g, {HOST_FIELD(GAUGEHDR, reserved1), HOST_FIELD(GAUGEHDR, height), HOST_FIELD(GAUGEHDR, x_adjust),
+          HOST_FIELD(GAUGEHDR, y_adjust), HOST_FIELD(GAUGEHDR, reserved2), HOST_FIELD(GAUGEHDR, reserved3),
+          HOST_FIELD(GAUGEHDR, panel_position), HOST_FIELD(GAUGEHDR, reserved4),
+          HOST_FIELD(GAUGEHDR, parameter), HOST_FIELD(GAUGEHDR, usage), HOST_FIELD(GAUGEHDR, reserved5),
+          HOST_FIELD(GAUGEHDR, reserved6), HOST_FIELD(GAUGEHDR, size), HOST_FIELD(GAUGEHDR, user_area),
+          HOST_FIELD(GAUGEHDR, flags), HOST_FIELD(GAUGEHDR, reserved7)});
 }
 
 // Every host field of an element of any kind, and of its host variables.
@@ -109,44 +112,47 @@ inline std::string element_host_fields(const ELEMENT_HEADER* e) {
     return nonzero(&v, {HOST_FIELD(MODULE_VAR, var_ptr), HOST_FIELD(MODULE_VAR, var_type),
                         HOST_FIELD(MODULE_VAR, value), HOST_FIELD(MODULE_VAR, previous)});
   };
-  std::string found = nonzero(e, {HOST_FIELD(ELEMENT_HEADER, previous_position), HOST_FIELD(ELEMENT_HEADER, gauge),
-                                  HOST_FIELD(ELEMENT_HEADER, previous), HOST_FIELD(ELEMENT_HEADER, special_flags),
-                                  HOST_FIELD(ELEMENT_HEADER, reserved)});
+  std::string found =
+      nonzero(e, {HOST_FIELD(ELEMENT_HEADER, previous_position), HOST_FIELD(ELEMENT_HEADER, gauge),
+                  HOST_FIELD(ELEMENT_HEADER, previous), HOST_FIELD(ELEMENT_HEADER, special_flags),
+                  HOST_FIELD(ELEMENT_HEADER, reserved)});
   auto add = [&found](const std::string& more) {
     if (!more.empty()) found += (found.empty() ? "" : ", ") + more;
   };
   switch (e->kind) {
     case ELEMENT_KIND_STATIC_IMAGE:
-      add(nonzero(e, {HOST_FIELD(ELEMENT_STATIC_IMAGE, image_data), HOST_FIELD(ELEMENT_STATIC_IMAGE, save_buffer),
-                      HOST_FIELD(ELEMENT_STATIC_IMAGE, hdc), HOST_FIELD(ELEMENT_STATIC_IMAGE, hbmp),
-                      HOST_FIELD(ELEMENT_STATIC_IMAGE, reserved1), HOST_FIELD(ELEMENT_STATIC_IMAGE, reserved2)}));
+      add(nonzero(
+          e, {HOST_FIELD(ELEMENT_STATIC_IMAGE, image_data), HOST_FIELD(ELEMENT_STATIC_IMAGE, save_buffer),
+              HOST_FIELD(ELEMENT_STATIC_IMAGE, hdc), HOST_FIELD(ELEMENT_STATIC_IMAGE, hbmp),
+              HOST_FIELD(ELEMENT_STATIC_IMAGE, reserved1), HOST_FIELD(ELEMENT_STATIC_IMAGE, reserved2)}));
       break;
     case ELEMENT_KIND_NEEDLE: {
       auto* n = reinterpret_cast<const ELEMENT_NEEDLE*>(e);
       add(vars(n->source));
-      add(nonzero(e, {HOST_FIELD(ELEMENT_NEEDLE, source_var_cb), HOST_FIELD(ELEMENT_NEEDLE, display_value_fn),
-                      HOST_FIELD(ELEMENT_NEEDLE, angle_fn), HOST_FIELD(ELEMENT_NEEDLE, lag_fn),
-                      HOST_FIELD(ELEMENT_NEEDLE, reference), HOST_FIELD(ELEMENT_NEEDLE, readout_goal),
-                      HOST_FIELD(ELEMENT_NEEDLE, theta_goal), HOST_FIELD(ELEMENT_NEEDLE, theta),
-                      HOST_FIELD(ELEMENT_NEEDLE, reference_old), HOST_FIELD(ELEMENT_NEEDLE, o0),
-                      HOST_FIELD(ELEMENT_NEEDLE, o1), HOST_FIELD(ELEMENT_NEEDLE, o2), HOST_FIELD(ELEMENT_NEEDLE, o3),
-                      HOST_FIELD(ELEMENT_NEEDLE, needle_data), HOST_FIELD(ELEMENT_NEEDLE, texture_data),
-                      HOST_FIELD(ELEMENT_NEEDLE, texture_handle), HOST_FIELD(ELEMENT_NEEDLE, save_buffer),
-                      HOST_FIELD(ELEMENT_NEEDLE, save_position), HOST_FIELD(ELEMENT_NEEDLE, save_size)}));
+      add(nonzero(
+          e, {HOST_FIELD(ELEMENT_NEEDLE, source_var_cb), HOST_FIELD(ELEMENT_NEEDLE, display_value_fn),
+              HOST_FIELD(ELEMENT_NEEDLE, angle_fn), HOST_FIELD(ELEMENT_NEEDLE, lag_fn),
+              HOST_FIELD(ELEMENT_NEEDLE, reference), HOST_FIELD(ELEMENT_NEEDLE, readout_goal),
+              HOST_FIELD(ELEMENT_NEEDLE, theta_goal), HOST_FIELD(ELEMENT_NEEDLE, theta),
+              HOST_FIELD(ELEMENT_NEEDLE, reference_old), HOST_FIELD(ELEMENT_NEEDLE, o0),
+              HOST_FIELD(ELEMENT_NEEDLE, o1), HOST_FIELD(ELEMENT_NEEDLE, o2), HOST_FIELD(ELEMENT_NEEDLE, o3),
+              HOST_FIELD(ELEMENT_NEEDLE, needle_data), HOST_FIELD(ELEMENT_NEEDLE, texture_data),
+              HOST_FIELD(ELEMENT_NEEDLE, texture_handle), HOST_FIELD(ELEMENT_NEEDLE, save_buffer),
+              HOST_FIELD(ELEMENT_NEEDLE, save_position), HOST_FIELD(ELEMENT_NEEDLE, save_size)}));
       break;
     }
     case ELEMENT_KIND_STRING: {
       auto* s = reinterpret_cast<const ELEMENT_STRING*>(e);
       for (const MODULE_VAR& v : s->source) add(vars(v));
-      add(nonzero(e, {HOST_FIELD(ELEMENT_STRING, save_var), HOST_FIELD(ELEMENT_STRING, source_var_cb),
-                      HOST_FIELD(ELEMENT_STRING, source_fn), HOST_FIELD(ELEMENT_STRING, text),
-                      HOST_FIELD(ELEMENT_STRING, text_old), HOST_FIELD(ELEMENT_STRING, string_data),
+      add(nonzero(e, {HOST_FIELD(ELEMENT_STRING, save_var),    HOST_FIELD(ELEMENT_STRING, source_var_cb),
+                      HOST_FIELD(ELEMENT_STRING, source_fn),   HOST_FIELD(ELEMENT_STRING, text),
+                      HOST_FIELD(ELEMENT_STRING, text_old),    HOST_FIELD(ELEMENT_STRING, string_data),
                       HOST_FIELD(ELEMENT_STRING, save_buffer), HOST_FIELD(ELEMENT_STRING, hdc),
-                      HOST_FIELD(ELEMENT_STRING, hfont), HOST_FIELD(ELEMENT_STRING, reserved1),
-                      HOST_FIELD(ELEMENT_STRING, hbmp), HOST_FIELD(ELEMENT_STRING, reserved2),
-                      HOST_FIELD(ELEMENT_STRING, hbrush), HOST_FIELD(ELEMENT_STRING, reserved3),
-                      HOST_FIELD(ELEMENT_STRING, char_width), HOST_FIELD(ELEMENT_STRING, sel_str),
-                      HOST_FIELD(ELEMENT_STRING, sel_end), HOST_FIELD(ELEMENT_STRING, save_global_seq),
+                      HOST_FIELD(ELEMENT_STRING, hfont),       HOST_FIELD(ELEMENT_STRING, reserved1),
+                      HOST_FIELD(ELEMENT_STRING, hbmp),        HOST_FIELD(ELEMENT_STRING, reserved2),
+                      HOST_FIELD(ELEMENT_STRING, hbrush),      HOST_FIELD(ELEMENT_STRING, reserved3),
+                      HOST_FIELD(ELEMENT_STRING, char_width),  HOST_FIELD(ELEMENT_STRING, sel_str),
+                      HOST_FIELD(ELEMENT_STRING, sel_end),     HOST_FIELD(ELEMENT_STRING, save_global_seq),
                       HOST_FIELD(ELEMENT_STRING, char_height), HOST_FIELD(ELEMENT_STRING, use_user_color),
                       HOST_FIELD(ELEMENT_STRING, user_color)}));
       break;
@@ -175,14 +181,15 @@ inline std::string element_host_fields(const ELEMENT_HEADER* e) {
       auto* m = reinterpret_cast<const ELEMENT_MOVING_IMAGE*>(e);
       add(vars(m->x_source));
       add(vars(m->y_source));
-      add(nonzero(e, {HOST_FIELD(ELEMENT_MOVING_IMAGE, x_source_cb), HOST_FIELD(ELEMENT_MOVING_IMAGE, x_lag_fn),
-                      HOST_FIELD(ELEMENT_MOVING_IMAGE, y_source_cb), HOST_FIELD(ELEMENT_MOVING_IMAGE, y_lag_fn),
-                      HOST_FIELD(ELEMENT_MOVING_IMAGE, x_scale), HOST_FIELD(ELEMENT_MOVING_IMAGE, y_scale),
-                      HOST_FIELD(ELEMENT_MOVING_IMAGE, x_offset), HOST_FIELD(ELEMENT_MOVING_IMAGE, y_offset),
-                      HOST_FIELD(ELEMENT_MOVING_IMAGE, save_position), HOST_FIELD(ELEMENT_MOVING_IMAGE, image_data),
-                      HOST_FIELD(ELEMENT_MOVING_IMAGE, local_mask_data), HOST_FIELD(ELEMENT_MOVING_IMAGE, mask_data),
-                      HOST_FIELD(ELEMENT_MOVING_IMAGE, save_buffer), HOST_FIELD(ELEMENT_MOVING_IMAGE, previous_x),
-                      HOST_FIELD(ELEMENT_MOVING_IMAGE, previous_y)}));
+      add(nonzero(
+          e, {HOST_FIELD(ELEMENT_MOVING_IMAGE, x_source_cb), HOST_FIELD(ELEMENT_MOVING_IMAGE, x_lag_fn),
+              HOST_FIELD(ELEMENT_MOVING_IMAGE, y_source_cb), HOST_FIELD(ELEMENT_MOVING_IMAGE, y_lag_fn),
+              HOST_FIELD(ELEMENT_MOVING_IMAGE, x_scale), HOST_FIELD(ELEMENT_MOVING_IMAGE, y_scale),
+              HOST_FIELD(ELEMENT_MOVING_IMAGE, x_offset), HOST_FIELD(ELEMENT_MOVING_IMAGE, y_offset),
+              HOST_FIELD(ELEMENT_MOVING_IMAGE, save_position), HOST_FIELD(ELEMENT_MOVING_IMAGE, image_data),
+              HOST_FIELD(ELEMENT_MOVING_IMAGE, local_mask_data), HOST_FIELD(ELEMENT_MOVING_IMAGE, mask_data),
+              HOST_FIELD(ELEMENT_MOVING_IMAGE, save_buffer), HOST_FIELD(ELEMENT_MOVING_IMAGE, previous_x),
+              HOST_FIELD(ELEMENT_MOVING_IMAGE, previous_y)}));
       break;
     }
     case ELEMENT_KIND_SPRITE: {
@@ -190,19 +197,32 @@ inline std::string element_host_fields(const ELEMENT_HEADER* e) {
       add(vars(s->x_source));
       add(vars(s->y_source));
       add(vars(s->rotation_source));
-      add(nonzero(e, {HOST_FIELD(ELEMENT_SPRITE, x_source_cb), HOST_FIELD(ELEMENT_SPRITE, y_source_cb),
-                      HOST_FIELD(ELEMENT_SPRITE, rotation_source_cb), HOST_FIELD(ELEMENT_SPRITE, reference),
-                      HOST_FIELD(ELEMENT_SPRITE, reference_old), HOST_FIELD(ELEMENT_SPRITE, o0),
-                      HOST_FIELD(ELEMENT_SPRITE, o1), HOST_FIELD(ELEMENT_SPRITE, o2), HOST_FIELD(ELEMENT_SPRITE, o3),
-                      HOST_FIELD(ELEMENT_SPRITE, os0), HOST_FIELD(ELEMENT_SPRITE, os1), HOST_FIELD(ELEMENT_SPRITE, os2),
-                      HOST_FIELD(ELEMENT_SPRITE, os3), HOST_FIELD(ELEMENT_SPRITE, sprite_data),
-                      HOST_FIELD(ELEMENT_SPRITE, texture_data), HOST_FIELD(ELEMENT_SPRITE, texture_handle),
-                      HOST_FIELD(ELEMENT_SPRITE, local_mask_data), HOST_FIELD(ELEMENT_SPRITE, mask_data),
-                      HOST_FIELD(ELEMENT_SPRITE, save_buffer), HOST_FIELD(ELEMENT_SPRITE, previous_x),
-                      HOST_FIELD(ELEMENT_SPRITE, previous_y), HOST_FIELD(ELEMENT_SPRITE, previous_rotation)}));
+      add(nonzero(e, {HOST_FIELD(ELEMENT_SPRITE, x_source_cb),
+                      HOST_FIELD(ELEMENT_SPRITE, y_source_cb),
+                      HOST_FIELD(ELEMENT_SPRITE, rotation_source_cb),
+                      HOST_FIELD(ELEMENT_SPRITE, reference),
+                      HOST_FIELD(ELEMENT_SPRITE, reference_old),
+                      HOST_FIELD(ELEMENT_SPRITE, o0),
+                      HOST_FIELD(ELEMENT_SPRITE, o1),
+                      HOST_FIELD(ELEMENT_SPRITE, o2),
+                      HOST_FIELD(ELEMENT_SPRITE, o3),
+                      HOST_FIELD(ELEMENT_SPRITE, os0),
+                      HOST_FIELD(ELEMENT_SPRITE, os1),
+                      HOST_FIELD(ELEMENT_SPRITE, os2),
+                      HOST_FIELD(ELEMENT_SPRITE, os3),
+                      HOST_FIELD(ELEMENT_SPRITE, sprite_data),
+                      HOST_FIELD(ELEMENT_SPRITE, texture_data),
+                      HOST_FIELD(ELEMENT_SPRITE, texture_handle),
+                      HOST_FIELD(ELEMENT_SPRITE, local_mask_data),
+                      HOST_FIELD(ELEMENT_SPRITE, mask_data),
+                      HOST_FIELD(ELEMENT_SPRITE, save_buffer),
+                      HOST_FIELD(ELEMENT_SPRITE, previous_x),
+                      HOST_FIELD(ELEMENT_SPRITE, previous_y),
+                      HOST_FIELD(ELEMENT_SPRITE, previous_rotation)}));
       break;
     }
-    default: break;
+    default:
+      break;
   }
   if (e->failure != nullptr)
     for (const FAILURE_RECORD* f = e->failure;; ++f) {
