@@ -2,26 +2,20 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <vector>
 
+#include "host/element_report.h"
 #include "host/needle.h"
+#include "host/scenario_blocks.h"
+#include "host/scenario_syntax.h"
 #include "host/text.h"
 
 namespace gaugehost {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A scenario line split into words; quotes keep blanks inside a word.
-struct Line {
-  int number;
-  std::string text;
-  std::vector<std::string> words;
-};
 
 // Thrown to end a run: an expectation not met, or a malformed line.
 struct Stop {
@@ -31,107 +25,6 @@ struct Stop {
 
 [[noreturn]] void error(const std::string& message) { throw Stop{SCENARIO_ERROR, message}; }
 [[noreturn]] void failure(const std::string& message) { throw Stop{SCENARIO_FAILED, message}; }
-
-std::vector<std::string> split_words(const std::string& text, bool& ok) {
-  std::vector<std::string> words;
-  std::string word;
-  bool in_word = false, in_quotes = false;
-  ok = true;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (in_quotes) {
-      if (c == '"') {
-        in_quotes = false;
-      } else if (c == '\\' && i + 1 < text.size()) {
-        char n = text[++i];
-        switch (n) {
-          case 'n': word += '\n'; break;
-          case 't': word += '\t'; break;
-          case '0': word += '\0'; break;
-          case 'r': word += '\r'; break;
-          default: word += n; break;
-        }
-      } else {
-        word += c;
-      }
-      continue;
-    }
-    if (c == ' ' || c == '\t' || c == '\r') {
-      if (in_word) words.push_back(word);
-      word.clear();
-      in_word = false;
-    } else if (c == '#' && !in_word) {
-      break;
-    } else if (c == '"') {
-      in_quotes = in_word = true;
-    } else {
-      word += c;
-      in_word = true;
-    }
-  }
-  if (in_quotes) ok = false;
-  if (in_word) words.push_back(word);
-  return words;
-}
-
-// A number as scenarios write it: decimal, 0x hexadecimal, or a fraction a/b.
-bool parse_number(const std::string& s, double& v) {
-  if (s.empty()) return false;
-  size_t slash = s.find('/');
-  if (slash != std::string::npos) {
-    double a, b;
-    if (!parse_number(s.substr(0, slash), a) || !parse_number(s.substr(slash + 1), b) || b == 0) return false;
-    v = a / b;
-    return true;
-  }
-  const char* p = s.data();
-  const char* end = s.data() + s.size();
-  bool negative = *p == '-';
-  const char* digits = negative || *p == '+' ? p + 1 : p;
-  if (end - digits > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
-    uint64_t u = 0;
-    auto r = std::from_chars(digits + 2, end, u, 16);
-    if (r.ec != std::errc() || r.ptr != end) return false;
-    v = negative ? -static_cast<double>(u) : static_cast<double>(u);
-    return true;
-  }
-  if (*p == '+') ++p;
-  auto r = std::from_chars(p, end, v);
-  return r.ec == std::errc() && r.ptr == end;
-}
-
-// An expected number: exact, or (with ~) to the digits written.
-struct Expected {
-  double value;
-  double tolerance;
-};
-
-bool parse_expected(const std::string& s, Expected& e) {
-  bool approx = !s.empty() && s[0] == '~';
-  std::string t = approx ? s.substr(1) : s;
-  if (!parse_number(t, e.value)) return false;
-  if (approx) {
-    size_t dot = t.find('.');
-    int decimals = dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
-    e.tolerance = 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9);
-  } else {
-    e.tolerance = 1e-9 * std::max(1.0, std::fabs(e.value));
-  }
-  return true;
-}
-
-bool matches(const Expected& e, double found) {
-  if (std::isnan(found)) return std::isnan(e.value);
-  return std::fabs(found - e.value) <= e.tolerance;
-}
-
-struct EventPattern {
-  uint32_t event;
-  bool any_argument;
-  int32_t argument;
-};
-
-std::string event_text(const KeyEvent& k) { return hex_text(k.event) + "=" + std::to_string(k.argument); }
 
 class Runner {
  public:
@@ -254,11 +147,8 @@ class Runner {
   };
   PlacedGauge& gauge(const std::string& reference);
   ElementRef element(const std::string& reference);
-  std::string gauge_reference(const PlacedGauge& g) const;
-  std::string element_line(const PlacedGauge& g, size_t index);
   std::vector<unsigned char>& block(const std::string& name);
   EventPattern event_pattern(const std::string& s) const;
-  std::string describe(const ELEMENT_HEADER* e);
   PIXPOINT point(const Line& l, size_t i) {
     return {static_cast<int32_t>(whole(l, i, "x")), static_cast<int32_t>(whole(l, i + 1, "y"))};
   }
@@ -327,11 +217,6 @@ PlacedGauge& Runner::gauge(const std::string& reference) {
   return *g;
 }
 
-std::string Runner::gauge_reference(const PlacedGauge& g) const {
-  std::string ref = g.occurrence > 1 ? g.name + "#" + std::to_string(g.occurrence) : g.name;
-  return ref.find(' ') != std::string::npos ? quote_text(ref) : ref;
-}
-
 Runner::ElementRef Runner::element(const std::string& reference) {
   size_t at = reference.rfind('@');
   if (at == std::string::npos) error("an element is written GAUGE@INDEX, found " + quote_text(reference));
@@ -347,25 +232,6 @@ Runner::ElementRef Runner::element(const std::string& reference) {
   return {&g, static_cast<size_t>(index), gauge_reference(g) + "@" + std::to_string(index)};
 }
 
-std::string Runner::element_line(const PlacedGauge& g, size_t index) {
-  ElementSlot& slot = g.instance->elements()[index];
-  const ElementResult& r = slot.result;
-  std::string s = gauge_reference(g) + "@" + std::to_string(index) + " " + element_kind_name(slot.element->kind);
-  if (!r.updated) return s + " not updated";
-  switch (slot.element->kind) {
-    case ELEMENT_KIND_NEEDLE: s += " " + number_text(r.value) + " angle " + fixed_text(normalized_degrees(r.angle), 3); break;
-    case ELEMENT_KIND_STRING: s += " " + quote_text(r.text); break;
-    case ELEMENT_KIND_ICON: s += " " + std::to_string(r.icon); break;
-    case ELEMENT_KIND_SLIDER:
-    case ELEMENT_KIND_MOVING_IMAGE: s += " " + number_text(r.x) + " " + number_text(r.y); break;
-    case ELEMENT_KIND_SPRITE:
-      s += " " + number_text(r.x) + " " + number_text(r.y) + " " + number_text(r.rotation);
-      break;
-    default: break;
-  }
-  return s + (r.hidden ? " hidden" : "");
-}
-
 std::vector<unsigned char>& Runner::block(const std::string& name) {
   std::vector<unsigned char>* b = host().find_block(name);
   if (b == nullptr) error("no block named " + quote_text(name) + " is registered");
@@ -373,36 +239,10 @@ std::vector<unsigned char>& Runner::block(const std::string& name) {
 }
 
 EventPattern Runner::event_pattern(const std::string& s) const {
-  EventPattern e{0, true, 0};
-  size_t eq = s.find('=');
-  double ev, arg = 0;
-  if (!parse_number(s.substr(0, eq), ev) || ev < 0x10000 || ev > 0xFFFFFFFF || ev != std::floor(ev))
-    error("an event is written 0xNNNNN or 0xNNNNN=ARGUMENT, found " + quote_text(s));
-  if (eq != std::string::npos) {
-    if (!parse_number(s.substr(eq + 1), arg) || arg != std::floor(arg) || std::fabs(arg) > 2147483648.0)
-      error("an event argument is a whole 32-bit number, found " + quote_text(s));
-    e.any_argument = false;
-    e.argument = static_cast<int32_t>(arg);
-  }
-  e.event = static_cast<uint32_t>(ev);
+  EventPattern e;
+  std::string why;
+  if (!parse_event_pattern(s, e, why)) error(why);
   return e;
-}
-
-// Names an element a service was called on: an element of a module's own tables as
-// Module!Gauge@N, an element of a placed instance as Gauge@N (instance).
-std::string Runner::describe(const ELEMENT_HEADER* e) {
-  for (LoadedModule* m : host().modules())
-    for (GAUGEHDR* g : m->library->gauge_table()) {
-      std::vector<const ELEMENT_HEADER*> tree = template_elements(g);
-      for (size_t i = 0; i < tree.size(); ++i)
-        if (tree[i] == e) return m->name + "!" + g->name + "@" + std::to_string(i);
-    }
-  for (PlacedGauge& g : host().gauges()) {
-    auto& slots = g.instance->elements();
-    for (size_t i = 0; i < slots.size(); ++i)
-      if (slots[i].element == e) return gauge_reference(g) + "@" + std::to_string(i) + " (instance)";
-  }
-  return "(an element the host does not know)";
 }
 
 std::string Runner::file_contents(const std::string& path, bool& exists) {
@@ -477,69 +317,19 @@ void Runner::poke_or_expect_block(const Line& l, bool expect) {
   std::vector<unsigned char>& b = block(l.words[first]);
   int64_t offset = whole(l, first + 1, "the offset");
   const std::string& type = l.words[first + 2];
-  struct Type {
-    const char* name;
-    size_t size;
-    bool is_float;
-    bool is_signed;
-  };
-  static const Type types[] = {{"i8", 1, false, true},   {"u8", 1, false, false}, {"i16", 2, false, true},
-                               {"u16", 2, false, false}, {"i32", 4, false, true}, {"u32", 4, false, false},
-                               {"f32", 4, true, true},   {"f64", 8, true, true}};
-  const Type* t = nullptr;
-  for (const Type& c : types)
-    if (type == c.name) t = &c;
-  if (t == nullptr) error("a type is i8, u8, i16, u16, i32, u32, f32 or f64, found " + quote_text(type));
+  const BlockType* t = find_block_type(type);
+  if (t == nullptr) error(std::string("a type is ") + BLOCK_TYPE_LIST + ", found " + quote_text(type));
   if (offset < 0 || static_cast<size_t>(offset) + t->size > b.size())
     error("the block " + quote_text(l.words[first]) + " holds " + std::to_string(b.size()) + " bytes");
   unsigned char* at = b.data() + offset;
-  // Blocks are little-endian, as the modules read and write them.
-  auto read_bits = [&]() {
-    uint64_t u = 0;
-    for (size_t i = 0; i < t->size; ++i) u |= static_cast<uint64_t>(at[i]) << (8 * i);
-    return u;
-  };
-  auto value_of = [&]() -> double {
-    uint64_t u = read_bits();
-    if (t->is_float) {
-      if (t->size == 4) {
-        uint32_t bits = static_cast<uint32_t>(u);
-        float f;
-        std::memcpy(&f, &bits, 4);
-        return f;
-      }
-      double d;
-      std::memcpy(&d, &u, 8);
-      return d;
-    }
-    if (t->is_signed && t->size < 8 && (u >> (8 * t->size - 1)) != 0) return static_cast<double>(static_cast<int64_t>(u | (~0ull << (8 * t->size))));
-    return static_cast<double>(u);
-  };
   if (expect) {
     Expected e = expected(l, first + 3, "the value");
     ++checks_;
-    if (!matches(e, value_of()))
-      failure("found " + type + " " + number_text(value_of()) + " at offset " + std::to_string(offset));
+    double found = read_block_value(*t, at);
+    if (!matches(e, found)) failure("found " + type + " " + number_text(found) + " at offset " + std::to_string(offset));
     return;
   }
-  double v = number(l, first + 3, "the value");
-  uint64_t u;
-  if (t->is_float) {
-    if (t->size == 4) {
-      float f = static_cast<float>(v);
-      uint32_t bits;
-      std::memcpy(&bits, &f, 4);
-      u = bits;
-    } else {
-      std::memcpy(&u, &v, 8);
-    }
-  } else {
-    double lo = t->is_signed ? -std::ldexp(1.0, 8 * t->size - 1) : 0;
-    double hi = t->is_signed ? std::ldexp(1.0, 8 * t->size - 1) - 1 : std::ldexp(1.0, 8 * t->size) - 1;
-    if (v != std::floor(v) || v < lo || v > hi) error("the value does not fit " + type);
-    u = static_cast<uint64_t>(static_cast<int64_t>(v));
-  }
-  for (size_t i = 0; i < t->size; ++i) at[i] = static_cast<unsigned char>(u >> (8 * i));
+  if (!write_block_value(*t, number(l, first + 3, "the value"), at)) error("the value does not fit " + type);
 }
 
 const Runner::Command Runner::COMMANDS[] = {
@@ -767,7 +557,7 @@ void Runner::expect_events(const Line& l) {
   ++checks_;
   bool ok = want.size() == seen.size();
   for (size_t i = 0; ok && i < want.size(); ++i)
-    ok = want[i].event == seen[i].event && (want[i].any_argument || want[i].argument == seen[i].argument);
+    ok = matches(want[i], seen[i]);
   if (ok) return;
   std::string found;
   for (const KeyEvent& k : seen) found += " " + event_text(k);
@@ -788,7 +578,7 @@ void Runner::expect_count(const Line& l) {
   const auto& events = host().events();
   int64_t count = 0;
   for (size_t i = event_mark_; i < events.size(); ++i)
-    if (events[i].event == pattern.event && (pattern.any_argument || events[i].argument == pattern.argument)) ++count;
+    if (matches(pattern, events[i])) ++count;
   ++checks_;
   if (count != n) failure("found " + std::to_string(count) + " of " + l.words[2]);
 }
@@ -890,7 +680,7 @@ void Runner::expect_import(const Line& l) {
 std::vector<std::string> Runner::calls_made() {
   std::vector<std::string> found;
   for (const ServiceCall& c : host().element_calls())
-    found.push_back(std::to_string(c.slot) + " " + describe(c.element) + (c.extra != 0 ? " " + hex_text(c.extra) : ""));
+    found.push_back(std::to_string(c.slot) + " " + describe_element(host(), c.element) + (c.extra != 0 ? " " + hex_text(c.extra) : ""));
   return found;
 }
 
@@ -918,22 +708,9 @@ void Runner::print_calls(const Line& l) {
   for (const std::string& f : calls_made()) out_ << "call " << f << "\n";
 }
 
-// The gauge's tree as the module defines it: one line per element, indented by its depth,
-// with its kind, bitmap, face position and whether it starts hidden.
 void Runner::print_tree(const Line& l) {
   words(l, 3, 3);
-  PlacedGauge& g = gauge(l.words[2]);
-  auto& slots = g.instance->elements();
-  out_ << gauge_reference(g) << " tree:\n";
-  for (size_t i = 0; i < slots.size(); ++i) {
-    const ELEMENT_HEADER* e = slots[i].source;
-    out_ << std::string(2 * static_cast<size_t>(slots[i].depth), ' ') << "@" << i << " "
-         << element_kind_name(e->kind) << " ";
-    if (e->kind == ELEMENT_KIND_STRING) out_ << reinterpret_cast<const ELEMENT_STRING*>(e)->max_chars << " chars";
-    else out_ << hex_text(e->bitmap);
-    out_ << " at " << e->position.x << "," << e->position.y << ((e->image_flags & IMAGE_HIDDEN) ? " hidden" : "")
-         << "\n";
-  }
+  out_ << tree_text(gauge(l.words[2]));
 }
 
 void Runner::print_element(const Line& l) {

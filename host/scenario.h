@@ -31,6 +31,11 @@
 //
 // A number in an expectation must match exactly; with a leading ~ it must match to the
 // digits written (~124.2 accepts 124.15 up to 124.25).
+//
+// This is the runner: it reads the card, runs each command against one Host and counts the
+// checks. The words and matchers are in scenario_syntax.h, the typed block values in
+// scenario_blocks.h, what is printed about gauges and elements in element_report.h.
+// A run stops at the first failed check (exit 1) or malformed line (exit 2) and says where.
 
 #include <filesystem>
 #include <ostream>
