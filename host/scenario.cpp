@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "host/element_report.h"
-#include "host/needle.h"
 #include "host/scenario_blocks.h"
 #include "host/scenario_syntax.h"
 #include "host/text.h"
@@ -283,9 +282,7 @@ void Runner::expect_element(const Line& l) {
     ok = matches(expected(l, 3, "the needle value"), r.value);
     if (l.words.size() > 4) {
       if (l.words[4] != "angle" || l.words.size() != 6) error("expected: needle VALUE angle DEGREES");
-      Expected a = expected(l, 5, "the angle");
-      double diff = normalized_degrees(r.angle - a.value);
-      ok = ok && (diff <= a.tolerance || 360 - diff <= a.tolerance);
+      ok = matches_angle(expected(l, 5, "the angle"), r.angle) && ok;
     }
   } else if (what == "icon") {
     need_kind(ELEMENT_KIND_ICON);

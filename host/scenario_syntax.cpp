@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "host/needle.h"
 #include "host/text.h"
 
 namespace gaugehost {
@@ -92,6 +93,11 @@ bool parse_expected(const std::string& s, Expected& e) {
 bool matches(const Expected& e, double found) {
   if (std::isnan(found)) return std::isnan(e.value);
   return std::fabs(found - e.value) <= e.tolerance;
+}
+
+bool matches_angle(const Expected& e, double found_degrees) {
+  double diff = normalized_degrees(found_degrees - e.value);
+  return diff <= e.tolerance || 360 - diff <= e.tolerance;
 }
 
 bool parse_event_pattern(const std::string& s, EventPattern& e, std::string& why) {

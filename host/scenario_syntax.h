@@ -12,6 +12,8 @@
 //   - parse_expected: a number that must match exactly (to 1e-9 of its size), or, written
 //     with a leading ~, to the digits written: ~124.2 accepts 124.15 up to 124.25.
 //   - matches: NaN matches NaN only.
+//   - matches_angle: the same for a needle's angle in degrees, as a direction on the face:
+//     359.9 is 0.1 from 0, and -30 is 330.
 //   - parse_event_pattern: EVENT or EVENT=ARGUMENT; without an argument any argument matches.
 
 #include <cstdint>
@@ -41,6 +43,7 @@ struct Expected {
 
 bool parse_expected(const std::string& s, Expected& e);
 bool matches(const Expected& e, double found);
+bool matches_angle(const Expected& e, double found_degrees);
 
 struct EventPattern {
   uint32_t event;
