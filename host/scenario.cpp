@@ -25,6 +25,9 @@ struct Stop {
 [[noreturn]] void error(const std::string& message) { throw Stop{SCENARIO_ERROR, message}; }
 [[noreturn]] void failure(const std::string& message) { throw Stop{SCENARIO_FAILED, message}; }
 
+// The most frames one command runs: 15 hours of simulated time at the usual frame step.
+constexpr int64_t MAX_FRAMES = 1'000'000;
+
 class Runner {
  public:
   Runner(const fs::path& file, const Host::Options& options, std::ostream& out)
@@ -103,32 +106,15 @@ class Runner {
       error("expected " + std::to_string(min - 1) + (max > min ? " to " + std::to_string(max - 1) : "") +
             " arguments after " + l.words[0]);
   }
-  double number(const Line& l, size_t i, const char* what) const {
-    double v;
-    if (!parse_number(word(l, i, what), v)) error(std::string(what) + " must be a number, found \"" + l.words[i] + "\"");
-    return v;
-  }
-  int64_t whole(const Line& l, size_t i, const char* what) const {
-    double v = number(l, i, what);
-    if (v != std::floor(v) || std::fabs(v) > 9e15) error(std::string(what) + " must be a whole number");
-    return static_cast<int64_t>(v);
-  }
-  uint32_t token(const Line& l, size_t i) const {
-    int64_t t = whole(l, i, "a token");
-    if (t < 0 || t > 0xFFFFFFFFll) error("a token is 0 .. 0xFFFFFFFF");
-    return static_cast<uint32_t>(t);
-  }
-  int64_t duration(const Line& l, size_t i) const {
-    double s = number(l, i, "a time in seconds");
-    double units = s * TIME_UNITS_PER_SECOND;
-    if (s < 0 || units > 9e15) error("a time must be 0 seconds or more");
-    return static_cast<int64_t>(std::llround(units));
-  }
-  Expected expected(const Line& l, size_t i, const char* what) const {
-    Expected e;
-    if (!parse_expected(word(l, i, what), e)) error(std::string(what) + " must be a number, found \"" + l.words[i] + "\"");
-    return e;
-  }
+  // Numbers. Every value a card hands on to the host or a module is checked against the
+  // range of what receives it here, so no conversion below can go wrong.
+  double number(const Line& l, size_t i, const char* what) const;  // finite
+  double value(const Line& l, size_t i, const char* what) const;   // also nan, inf, -inf
+  int64_t whole(const Line& l, size_t i, const char* what) const;
+  int64_t whole(const Line& l, size_t i, const char* what, int64_t lo, int64_t hi) const;
+  uint32_t token(const Line& l, size_t i) const;
+  int64_t duration(const Line& l, size_t i) const;
+  Expected expected(const Line& l, size_t i, const char* what) const;
 
   Host& host() {
     if (!host_) host_ = std::make_unique<Host>(options_);
@@ -148,8 +134,9 @@ class Runner {
   ElementRef element(const std::string& reference);
   std::vector<unsigned char>& block(const std::string& name);
   EventPattern event_pattern(const std::string& s) const;
-  PIXPOINT point(const Line& l, size_t i) {
-    return {static_cast<int32_t>(whole(l, i, "x")), static_cast<int32_t>(whole(l, i + 1, "y"))};
+  PIXPOINT point(const Line& l, size_t i) const {
+    return {static_cast<int32_t>(whole(l, i, "x", INT32_MIN, INT32_MAX)),
+            static_cast<int32_t>(whole(l, i + 1, "y", INT32_MIN, INT32_MAX))};
   }
   std::string file_contents(const std::string& path, bool& exists);
   LoadedModule& module(const std::string& name);
@@ -178,6 +165,64 @@ void Runner::load_lines() {
     if (!ok) throw Stop{SCENARIO_ERROR, "line " + std::to_string(n) + ": a quote is not closed"};
     lines_.push_back(std::move(l));
   }
+}
+
+[[noreturn]] void bad_number(Parsed p, const char* what, const std::string& word) {
+  std::string w = quote_text(word);
+  switch (p) {
+    case Parsed::NOT_FINITE: error(std::string(what) + " must be a finite number, found " + w);
+    case Parsed::UNREPRESENTABLE: error(std::string(what) + " cannot be represented as a number, found " + w);
+    default: error(std::string(what) + " must be a number, found " + w);
+  }
+}
+
+double Runner::number(const Line& l, size_t i, const char* what) const {
+  double v = 0;
+  if (Parsed p = parse_number(word(l, i, what), v); p != Parsed::OK) bad_number(p, what, l.words[i]);
+  return v;
+}
+
+double Runner::value(const Line& l, size_t i, const char* what) const {
+  double v = 0;
+  if (Parsed p = parse_value(word(l, i, what), v); p != Parsed::OK) bad_number(p, what, l.words[i]);
+  return v;
+}
+
+int64_t Runner::whole(const Line& l, size_t i, const char* what) const {
+  double v = number(l, i, what);
+  if (v != std::floor(v)) error(std::string(what) + " must be a whole number");
+  if (std::fabs(v) > 9e15) error(std::string(what) + " is too large, found " + quote_text(l.words[i]));
+  return static_cast<int64_t>(v);
+}
+
+int64_t Runner::whole(const Line& l, size_t i, const char* what, int64_t lo, int64_t hi) const {
+  int64_t v = whole(l, i, what);
+  if (v < lo || v > hi)
+    error(std::string(what) + " is " + std::to_string(lo) + " .. " + std::to_string(hi) + ", found " +
+          quote_text(l.words[i]));
+  return v;
+}
+
+// Every token a card names comes through here.
+uint32_t Runner::token(const Line& l, size_t i) const {
+  uint32_t t = 0;
+  std::string why;
+  if (!parse_token(word(l, i, "a token"), t, why)) error(why);
+  return t;
+}
+
+int64_t Runner::duration(const Line& l, size_t i) const {
+  constexpr double MAX_SECONDS = static_cast<double>(MAX_SIMULATED_TIME / TIME_UNITS_PER_SECOND);
+  double s = number(l, i, "a time in seconds");
+  if (s < 0) error("a time must be 0 seconds or more");
+  if (s > MAX_SECONDS) error("a time is at most " + number_text(MAX_SECONDS) + " seconds");
+  return std::llround(s * TIME_UNITS_PER_SECOND);
+}
+
+Expected Runner::expected(const Line& l, size_t i, const char* what) const {
+  Expected e;
+  if (Parsed p = parse_expected(word(l, i, what), e); p != Parsed::OK) bad_number(p, what, l.words[i]);
+  return e;
 }
 
 std::vector<std::string> Runner::block_lines() {
@@ -226,7 +271,7 @@ Runner::ElementRef Runner::element(const std::string& reference) {
   if (r.ec != std::errc() || r.ptr != digits.data() + digits.size() || index < 0)
     error("an element index is a whole number, found " + quote_text(digits));
   size_t count = g.instance->elements().size();
-  if (static_cast<size_t>(index) >= count)
+  if (static_cast<uint64_t>(index) >= count)
     error(g.name + " has " + std::to_string(count) + " elements (0 .. " + std::to_string(count - 1) + ")");
   return {&g, static_cast<size_t>(index), gauge_reference(g) + "@" + std::to_string(index)};
 }
@@ -237,6 +282,7 @@ std::vector<unsigned char>& Runner::block(const std::string& name) {
   return *b;
 }
 
+// Every event a card names comes through here (parse_event_pattern reads it with parse_event).
 EventPattern Runner::event_pattern(const std::string& s) const {
   EventPattern e;
   std::string why;
@@ -316,7 +362,7 @@ void Runner::poke_or_expect_block(const Line& l, bool expect) {
   const std::string& type = l.words[first + 2];
   const BlockType* t = find_block_type(type);
   if (t == nullptr) error(std::string("a type is ") + BLOCK_TYPE_LIST + ", found " + quote_text(type));
-  if (offset < 0 || static_cast<size_t>(offset) + t->size > b.size())
+  if (offset < 0 || static_cast<uint64_t>(offset) + t->size > b.size())
     error("the block " + quote_text(l.words[first]) + " holds " + std::to_string(b.size()) + " bytes");
   unsigned char* at = b.data() + offset;
   if (expect) {
@@ -393,21 +439,19 @@ void Runner::frame_step(const Line& l) {
 
 void Runner::clock(const Line& l) {
   words(l, 2, 2);
-  int h, m, s;
-  char c1, c2;
-  std::istringstream in(l.words[1]);
-  if (!(in >> h >> c1 >> m >> c2 >> s) || c1 != ':' || c2 != ':' || h < 0 || h > 23 || m < 0 || m > 59 ||
-      s < 0 || s > 59)
-    error("the clock is set as HH:MM:SS");
-  host().vars().set_clock(h * 3600 + m * 60 + s);
+  int64_t seconds_of_day = 0;
+  if (!parse_clock(l.words[1], seconds_of_day)) error("the clock is set as HH:MM:SS");
+  host().vars().set_clock(seconds_of_day);
 }
 
 void Runner::set_var(const Line& l) {
   words(l, 3, 3);
   uint32_t t = token(l, 1);
-  double v = number(l, 2, "the value");
-  if (l.words[0] == "set") host().vars().set(t, v);
-  else host().vars().hold(t, v);
+  double v = value(l, 2, "the value");  // hostile values too: nan, inf, -inf
+  bool done = l.words[0] == "set" ? host().vars().set(t, v) : host().vars().hold(t, v);
+  if (!done)
+    error(hex_text(t) + " runs on simulated time and takes " + Variables::time_token_values(t) + ", found " +
+          quote_text(l.words[2]));
 }
 
 void Runner::free_var(const Line& l) {
@@ -418,7 +462,8 @@ void Runner::free_var(const Line& l) {
 void Runner::ramp(const Line& l) {
   words(l, 4, 4);
   uint32_t t = token(l, 1);
-  if (!host().vars().ramp(t, number(l, 2, "the value"), duration(l, 3)))
+  double target = number(l, 2, "the value");
+  if (!host().vars().ramp(t, target, duration(l, 3)))
     error(hex_text(t) + " cannot be ramped: it is held or runs on simulated time");
 }
 
@@ -449,14 +494,19 @@ void Runner::put_file(const Line& l) {
 void Runner::run_frames(const Line& l) {
   words(l, 2, 2);
   int64_t n;
+  int64_t step = host().frame_step();
   if (l.words[0] == "frames") {
-    n = whole(l, 1, "the number of frames");
-    if (n < 0) error("the number of frames is 0 or more");
+    n = whole(l, 1, "the number of frames", 0, MAX_FRAMES);
   } else {
-    int64_t units = duration(l, 1);
-    n = (units + host().frame_step() - 1) / host().frame_step();
+    n = (duration(l, 1) + step - 1) / step;
+    if (n > MAX_FRAMES)
+      error("that is " + std::to_string(n) + " frames; a card runs at most " + std::to_string(MAX_FRAMES) +
+            " at a time");
   }
   if (!host().panel_loaded()) error("no panel is loaded");
+  if (n > (MAX_SIMULATED_TIME - host().vars().now()) / step)
+    error("simulated time would run past its end, " + std::to_string(MAX_SIMULATED_TIME / TIME_UNITS_PER_SECOND) +
+          " seconds");
   for (int64_t i = 0; i < n; ++i) {
     host().run_frame();
     check_faults();
@@ -489,7 +539,7 @@ void Runner::show_window(const Line& l) {
   Window* w = nullptr;
   double n;
   for (Window& c : host().windows())
-    if (c.title == l.words[1] || (parse_number(l.words[1], n) && n == c.number)) w = &c;
+    if (c.title == l.words[1] || (parse_number(l.words[1], n) == Parsed::OK && n == c.number)) w = &c;
   if (w == nullptr) error("the panel has no window " + quote_text(l.words[1]));
   w->visible = l.words[0] == "show";
 }
@@ -520,8 +570,8 @@ void Runner::routines(const Line& l) {
   LoadedModule& m = module(ref.substr(0, bang));
   GAUGEHDR* header = m.library->find_gauge(ref.substr(bang + 1));
   if (header == nullptr) error("module " + m.name + " has no gauge " + quote_text(ref.substr(bang + 1)));
-  uint32_t resource = static_cast<uint32_t>(whole(l, 2, "the resource"));
-  uint32_t phase = static_cast<uint32_t>(whole(l, 3, "the phase"));
+  uint32_t resource = static_cast<uint32_t>(whole(l, 2, "the resource", 0, UINT32_MAX));
+  uint32_t phase = static_cast<uint32_t>(whole(l, 3, "the phase", 0, UINT32_MAX));
   host().clear_element_calls();
   struct Call {
     const char* name;
@@ -599,7 +649,7 @@ void Runner::print_block(const Line& l) {
   words(l, 5, 5);
   std::vector<unsigned char>& b = block(l.words[2]);
   int64_t offset = whole(l, 3, "the offset"), length = whole(l, 4, "the length");
-  if (offset < 0 || length < 0 || static_cast<size_t>(offset + length) > b.size())
+  if (offset < 0 || length < 0 || static_cast<uint64_t>(offset + length) > b.size())
     error("the block " + quote_text(l.words[2]) + " holds " + std::to_string(b.size()) + " bytes");
   static const char digits[] = "0123456789abcdef";
   std::string s = "block " + quote_text(l.words[2]) + " " + std::to_string(offset) + ":";

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace gaugehost {
 namespace {
@@ -52,6 +53,9 @@ bool write_block_value(const BlockType& t, double v, unsigned char* at) {
   uint64_t u;
   if (t.is_float) {
     if (t.size == 4) {
+      // A finite double beyond the floats would be undefined to convert; the infinities
+      // and NaN have floats of their own.
+      if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) return false;
       float f = static_cast<float>(v);
       uint32_t bits;
       std::memcpy(&bits, &f, 4);

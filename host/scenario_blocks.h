@@ -7,8 +7,8 @@
 //   - the types are i8 u8 i16 u16 i32 u32 (two's complement integers), f32 and f64 (IEEE);
 //   - read_block_value gives the value of the type's bytes at `at`, exactly;
 //   - write_block_value writes a value in the type's bytes at `at` and nothing else: a whole
-//     number within an integer type's range, or any number for a float type (f32 rounds to
-//     the nearest float); false, with nothing written, when the value does not fit.
+//     number within an integer type's range, or for a float type any number within its range
+//     (f32 rounds to the nearest float); false, with nothing written, when it does not fit.
 // The caller checks that the type's bytes lie inside the block.
 
 #include <cstddef>

@@ -1,8 +1,10 @@
 #include "host/scenario_syntax.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "host/needle.h"
 #include "host/text.h"
@@ -51,35 +53,66 @@ std::vector<std::string> split_words(const std::string& text, bool& ok) {
   return words;
 }
 
-bool parse_number(const std::string& s, double& v) {
-  if (s.empty()) return false;
-  size_t slash = s.find('/');
-  if (slash != std::string::npos) {
-    double a, b;
-    if (!parse_number(s.substr(0, slash), a) || !parse_number(s.substr(slash + 1), b) || b == 0) return false;
-    v = a / b;
-    return true;
-  }
-  const char* p = s.data();
-  const char* end = s.data() + s.size();
-  bool negative = *p == '-';
-  const char* digits = negative || *p == '+' ? p + 1 : p;
-  if (end - digits > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+namespace {
+
+// A number without a fraction bar: an optional sign, then decimal or 0x hexadecimal digits.
+Parsed parse_plain(const char* p, const char* end, double& v) {
+  bool negative = p < end && *p == '-';
+  if (p < end && (*p == '-' || *p == '+')) ++p;
+  if (p == end || *p == '-' || *p == '+') return Parsed::MALFORMED;
+  if (end - p > 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
     uint64_t u = 0;
-    auto r = std::from_chars(digits + 2, end, u, 16);
-    if (r.ec != std::errc() || r.ptr != end) return false;
+    auto r = std::from_chars(p + 2, end, u, 16);
+    if (r.ptr != end) return Parsed::MALFORMED;
+    if (r.ec == std::errc::result_out_of_range) return Parsed::UNREPRESENTABLE;
+    if (r.ec != std::errc()) return Parsed::MALFORMED;
+    // A double holds 53 significant bits: 0x20000000000001 would silently become another number.
+    if (u != 0 && std::bit_width(u >> std::countr_zero(u)) > 53) return Parsed::UNREPRESENTABLE;
     v = negative ? -static_cast<double>(u) : static_cast<double>(u);
-    return true;
+    return Parsed::OK;
   }
-  if (*p == '+') ++p;
-  auto r = std::from_chars(p, end, v);
-  return r.ec == std::errc() && r.ptr == end;
+  double d = 0;
+  auto r = std::from_chars(p, end, d);
+  if (r.ptr != end) return Parsed::MALFORMED;
+  if (r.ec == std::errc::result_out_of_range) return Parsed::UNREPRESENTABLE;
+  if (r.ec != std::errc()) return Parsed::MALFORMED;
+  if (!std::isfinite(d)) return Parsed::NOT_FINITE;  // written inf, infinity or nan
+  v = negative ? -d : d;
+  return Parsed::OK;
 }
 
-bool parse_expected(const std::string& s, Expected& e) {
+}  // namespace
+
+Parsed parse_number(const std::string& s, double& v) {
+  const char* begin = s.data();
+  const char* end = s.data() + s.size();
+  size_t slash = s.find('/');
+  if (slash == std::string::npos) return parse_plain(begin, end, v);
+  double a = 0, b = 0;
+  Parsed pa = parse_plain(begin, begin + slash, a);
+  if (pa != Parsed::OK) return pa;
+  Parsed pb = parse_plain(begin + slash + 1, end, b);
+  if (pb != Parsed::OK) return pb;
+  if (b == 0) return Parsed::MALFORMED;
+  double q = a / b;
+  if (!std::isfinite(q) || (q == 0 && a != 0)) return Parsed::UNREPRESENTABLE;
+  v = q;
+  return Parsed::OK;
+}
+
+Parsed parse_value(const std::string& s, double& v) {
+  if (s == "nan") v = std::numeric_limits<double>::quiet_NaN();
+  else if (s == "inf") v = std::numeric_limits<double>::infinity();
+  else if (s == "-inf") v = -std::numeric_limits<double>::infinity();
+  else return parse_number(s, v);
+  return Parsed::OK;
+}
+
+Parsed parse_expected(const std::string& s, Expected& e) {
   bool approx = !s.empty() && s[0] == '~';
   std::string t = approx ? s.substr(1) : s;
-  if (!parse_number(t, e.value)) return false;
+  Parsed p = parse_value(t, e.value);
+  if (p != Parsed::OK) return p;
   if (approx) {
     size_t dot = t.find('.');
     int decimals = dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
@@ -87,36 +120,55 @@ bool parse_expected(const std::string& s, Expected& e) {
   } else {
     e.tolerance = 1e-9 * std::max(1.0, std::fabs(e.value));
   }
-  return true;
+  return Parsed::OK;
 }
 
 bool matches(const Expected& e, double found) {
-  if (std::isnan(found)) return std::isnan(e.value);
+  if (std::isnan(e.value) || std::isnan(found)) return std::isnan(e.value) && std::isnan(found);
+  if (std::isinf(e.value) || std::isinf(found)) return e.value == found;
   return std::fabs(found - e.value) <= e.tolerance;
 }
 
 bool matches_angle(const Expected& e, double found_degrees) {
+  if (!std::isfinite(e.value) || !std::isfinite(found_degrees)) return matches(e, found_degrees);
   double diff = normalized_degrees(found_degrees - e.value);
   return diff <= e.tolerance || 360 - diff <= e.tolerance;
+}
+
+bool parse_token(const std::string& s, uint32_t& token, std::string& why) {
+  double v = 0;
+  if (parse_number(s, v) != Parsed::OK) why = "a token must be a number, found " + quote_text(s);
+  else if (v != std::floor(v)) why = "a token must be a whole number";
+  else if (v < 0 || v > 0xFFFFFFFF) why = "a token is 0 .. 0xFFFFFFFF";
+  else why.clear();
+  if (!why.empty()) return false;
+  token = static_cast<uint32_t>(v);
+  return true;
+}
+
+bool parse_event(const std::string& s, uint32_t& event) {
+  double v = 0;
+  if (parse_number(s, v) != Parsed::OK || v != std::floor(v) || v < 0x10000 || v > 0xFFFFFFFF) return false;
+  event = static_cast<uint32_t>(v);
+  return true;
 }
 
 bool parse_event_pattern(const std::string& s, EventPattern& e, std::string& why) {
   e = {0, true, 0};
   size_t eq = s.find('=');
-  double ev, arg = 0;
-  if (!parse_number(s.substr(0, eq), ev) || ev < 0x10000 || ev > 0xFFFFFFFF || ev != std::floor(ev)) {
+  if (!parse_event(s.substr(0, eq), e.event)) {
     why = "an event is written 0xNNNNN or 0xNNNNN=ARGUMENT, found " + quote_text(s);
     return false;
   }
-  if (eq != std::string::npos) {
-    if (!parse_number(s.substr(eq + 1), arg) || arg != std::floor(arg) || std::fabs(arg) > 2147483648.0) {
-      why = "an event argument is a whole 32-bit number, found " + quote_text(s);
-      return false;
-    }
-    e.any_argument = false;
-    e.argument = static_cast<int32_t>(arg);
+  if (eq == std::string::npos) return true;
+  double arg = 0;
+  if (parse_number(s.substr(eq + 1), arg) != Parsed::OK || arg != std::floor(arg) || arg < INT32_MIN ||
+      arg > INT32_MAX) {
+    why = "an event argument is a whole 32-bit number, -2147483648 .. 2147483647, found " + quote_text(s);
+    return false;
   }
-  e.event = static_cast<uint32_t>(ev);
+  e.any_argument = false;
+  e.argument = static_cast<int32_t>(arg);
   return true;
 }
 
@@ -125,5 +177,19 @@ bool matches(const EventPattern& p, const KeyEvent& k) {
 }
 
 std::string event_text(const KeyEvent& k) { return hex_text(k.event) + "=" + std::to_string(k.argument); }
+
+bool parse_clock(const std::string& s, int64_t& seconds_of_day) {
+  int field[3] = {0, 0, 0};
+  size_t at = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0 && (at >= s.size() || s[at++] != ':')) return false;
+    size_t start = at;
+    for (; at < s.size() && at - start < 3 && s[at] >= '0' && s[at] <= '9'; ++at) field[i] = field[i] * 10 + (s[at] - '0');
+    if (at == start || at - start > 2) return false;
+  }
+  if (at != s.size() || field[0] > 23 || field[1] > 59 || field[2] > 59) return false;
+  seconds_of_day = field[0] * 3600 + field[1] * 60 + field[2];
+  return true;
+}
 
 }  // namespace gaugehost

@@ -8,6 +8,17 @@
 using gaugehost::Expected;
 using gaugehost::EventPattern;
 using gaugehost::KeyEvent;
+using gaugehost::Parsed;
+using enum gaugehost::Parsed;
+
+namespace gaugehost {
+
+void PrintTo(Parsed p, std::ostream* os) {
+  static const char* const names[] = {"OK", "MALFORMED", "NOT_FINITE", "UNREPRESENTABLE"};
+  *os << names[static_cast<int>(p)];
+}
+
+}  // namespace gaugehost
 
 namespace {
 
@@ -19,31 +30,53 @@ constexpr double INF = std::numeric_limits<double>::infinity();
 TEST(ScenarioSyntax, NumbersAsCardsWriteThem) {
   struct Case {
     const char* text;
-    bool ok;
-    double value;
+    Parsed number;  // as parse_number reads it
+    Parsed value;   // as parse_value reads it
+    double v;
   } cases[] = {
-      {"28", true, 28},
-      {"-1.5", true, -1.5},
-      {"+2", true, 2},
-      {"0x102C1", true, 0x102C1},
-      {"-0x10", true, -16},
-      {"1/18", true, 1.0 / 18},
-      {"0x10/4", true, 4},
-      {"1e3", true, 1000},
-      {"", false, 0},          // nothing
-      {"two", false, 0},       // a word
-      {"12abc", false, 0},     // trailing letters
-      {"0x", false, 0},        // a prefix without digits
-      {"0xG1", false, 0},      // not a hex digit
-      {"1/0", false, 0},       // no division by zero
-      {"1/", false, 0},
-      {"--1", false, 0},
+      {"28", OK, OK, 28},
+      {"-1.5", OK, OK, -1.5},
+      {"+2", OK, OK, 2},
+      {"-0", OK, OK, -0.0},
+      {"0x102C1", OK, OK, 0x102C1},
+      {"-0x10", OK, OK, -16},
+      {"1/18", OK, OK, 1.0 / 18},
+      {"0x10/4", OK, OK, 4},
+      {"1e3", OK, OK, 1000},
+      {"0x20000000000000", OK, OK, 9007199254740992.0},       // 2^53: exact
+      {"0xFFFFFFFFFFFFF800", OK, OK, 18446744073709549568.0},  // 53 bits, then zeros: exact
+      {"nan", NOT_FINITE, OK, NaN},                             // only values take the hostile ones
+      {"inf", NOT_FINITE, OK, INF},
+      {"-inf", NOT_FINITE, OK, -INF},
+      {"infinity", NOT_FINITE, NOT_FINITE, 0},
+      {"-nan", NOT_FINITE, NOT_FINITE, 0},
+      {"inf/2", NOT_FINITE, NOT_FINITE, 0},
+      {"1e400", UNREPRESENTABLE, UNREPRESENTABLE, 0},           // beyond the doubles
+      {"-1e400", UNREPRESENTABLE, UNREPRESENTABLE, 0},
+      {"1e-400", UNREPRESENTABLE, UNREPRESENTABLE, 0},          // below them, not zero
+      {"0x1FFFFFFFFFFFFFFFF", UNREPRESENTABLE, UNREPRESENTABLE, 0},  // beyond 64 bits
+      {"0x20000000000001", UNREPRESENTABLE, UNREPRESENTABLE, 0},     // 54 bits: not exact
+      {"1e308/1e-308", UNREPRESENTABLE, UNREPRESENTABLE, 0},         // a fraction beyond them
+      {"1e-308/1e308", UNREPRESENTABLE, UNREPRESENTABLE, 0},
+      {"", MALFORMED, MALFORMED, 0},          // nothing
+      {"two", MALFORMED, MALFORMED, 0},       // a word
+      {"12abc", MALFORMED, MALFORMED, 0},     // trailing letters
+      {"1e400x", MALFORMED, MALFORMED, 0},
+      {"0x", MALFORMED, MALFORMED, 0},        // a prefix without digits
+      {"0xG1", MALFORMED, MALFORMED, 0},      // not a hex digit
+      {"1/0", MALFORMED, MALFORMED, 0},       // no division by zero
+      {"1/", MALFORMED, MALFORMED, 0},
+      {"1/2/3", MALFORMED, MALFORMED, 0},
+      {"--1", MALFORMED, MALFORMED, 0},
+      {"+-1", MALFORMED, MALFORMED, 0},
+      {"NaN", NOT_FINITE, NOT_FINITE, 0},     // hostile values are spelled nan, inf, -inf
   };
   for (const Case& c : cases) {
-    double v = 0;
-    EXPECT_EQ(gaugehost::parse_number(c.text, v), c.ok) << c.text;
-    if (c.ok) {
-      EXPECT_EQ(v, c.value) << c.text;
+    double n = 0, v = 0;
+    EXPECT_EQ(gaugehost::parse_number(c.text, n), c.number) << c.text;
+    EXPECT_EQ(gaugehost::parse_value(c.text, v), c.value) << c.text;
+    if (c.value == OK) {
+      EXPECT_TRUE(std::isnan(c.v) ? std::isnan(v) : v == c.v && std::signbit(v) == std::signbit(c.v)) << c.text;
     }
   }
 }
@@ -77,12 +110,20 @@ TEST(ScenarioSyntax, ExpectedValuesMatchExactlyOrToTheDigitsWritten) {
       {"~45", NaN, false},
       {"45", INF, false},
       {"45", -INF, false},
+      {"nan", NaN, true},
+      {"nan", 0, false},
+      {"inf", INF, true},                 // an infinity matches itself ...
+      {"-inf", -INF, true},
+      {"inf", -INF, false},               // ... and nothing else
+      {"inf", 1.7e308, false},
+      {"1.7e308", INF, false},
+      {"~inf", INF, true},
       {"1e300", 1e300, true},             // large values keep their relative slack
       {"1e300", 1.000001e300, false},
   };
   for (const Case& c : cases) {
     Expected e;
-    ASSERT_TRUE(gaugehost::parse_expected(c.expected, e)) << c.expected;
+    ASSERT_EQ(gaugehost::parse_expected(c.expected, e), OK) << c.expected;
     EXPECT_EQ(gaugehost::matches(e, c.found), c.match) << c.expected << " vs " << c.found;
   }
 }
@@ -106,10 +147,12 @@ TEST(ScenarioSyntax, AnglesMatchAsDirectionsOnTheFace) {
       {"~359.9", 0.1, false},             // 0.2 away across the top
       {"~180.0", 180.06, false},
       {"90", NaN, false},
+      {"90", INF, false},
+      {"nan", NaN, true},
   };
   for (const Case& c : cases) {
     Expected e;
-    ASSERT_TRUE(gaugehost::parse_expected(c.expected, e)) << c.expected;
+    ASSERT_EQ(gaugehost::parse_expected(c.expected, e), OK) << c.expected;
     EXPECT_EQ(gaugehost::matches_angle(e, c.found), c.match) << c.expected << " vs " << c.found;
   }
 }
@@ -151,6 +194,10 @@ TEST(ScenarioSyntax, MalformedEventPatterns) {
       "0x102C1=",      // an argument left out after =
       "0x102C1=1.5",   // not a whole argument
       "0x102C1=x",
+      "0x1F000=2147483648",    // one beyond the 32-bit arguments
+      "0x1F000=-2147483649",
+      "0x1F000=nan",
+      "inf",
   };
   for (const char* text : cases) {
     EventPattern p;
@@ -178,5 +225,59 @@ TEST(ScenarioSyntax, WordsQuotesAndComments) {
     bool ok;
     EXPECT_EQ(gaugehost::split_words(c.line, ok), c.words) << c.line;
     EXPECT_EQ(ok, c.ok) << c.line;
+  }
+}
+
+TEST(ScenarioSyntax, TokensAreWhole32BitNumbers) {
+  struct Case {
+    const char* text;
+    bool ok;
+    uint32_t token;
+  } cases[] = {
+      {"0x16c", true, 0x16c},
+      {"0", true, 0},
+      {"0xFFFFFFFF", true, 0xFFFFFFFF},
+      {"0x100000000", false, 0},  // beyond 32 bits
+      {"-1", false, 0},
+      {"1.5", false, 0},
+      {"nan", false, 0},
+      {"battery", false, 0},
+  };
+  for (const Case& c : cases) {
+    uint32_t t = 0;
+    std::string why;
+    EXPECT_EQ(gaugehost::parse_token(c.text, t, why), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(t, c.token) << c.text;
+    }
+  }
+}
+
+TEST(ScenarioSyntax, ClockTimesOfADay) {
+  struct Case {
+    const char* text;
+    int64_t seconds;  // -1: not a time
+  } cases[] = {
+      {"12:00:00", 43200},
+      {"1:2:3", 3723},
+      {"23:59:59", 86399},
+      {"00:00:00", 0},
+      {"1:2:3xyz", -1},   // nothing after the seconds
+      {" 1:2:3", -1},     // nor before the hours
+      {"24:00:00", -1},
+      {"12:60:00", -1},
+      {"12:00:60", -1},
+      {"123:00:00", -1},
+      {"12:00", -1},
+      {"12:00:00:00", -1},
+      {"-1:00:00", -1},
+      {"12::00", -1},
+  };
+  for (const Case& c : cases) {
+    int64_t s = -1;
+    EXPECT_EQ(gaugehost::parse_clock(c.text, s), c.seconds >= 0) << c.text;
+    if (c.seconds >= 0) {
+      EXPECT_EQ(s, c.seconds) << c.text;
+    }
   }
 }
