@@ -138,7 +138,8 @@ class Runner {
     return {static_cast<int32_t>(whole(l, i, "x", INT32_MIN, INT32_MAX)),
             static_cast<int32_t>(whole(l, i + 1, "y", INT32_MIN, INT32_MAX))};
   }
-  std::string file_contents(const std::string& path, bool& exists);
+  enum class Found { NOTHING, FILE, NOT_A_FILE };
+  Found file_contents(const std::string& path, std::string& content);
   LoadedModule& module(const std::string& name);
 
   void poke_or_expect_block(const Line& l, bool expect);
@@ -236,13 +237,11 @@ std::vector<std::string> Runner::block_lines() {
   error("the block that starts on line " + std::to_string(start) + " has no \"end\" line");
 }
 
+// Every path in the simulator's folder comes through here.
 fs::path Runner::sim_path(const std::string& p) const {
-  fs::path path(p);
-  if (p.empty() || path.is_absolute() || path.has_root_name())
-    error("a path in the simulator's folder must be relative, found \"" + p + "\"");
-  for (const auto& part : path)
-    if (part == "..") error("a path in the simulator's folder may not climb out of it: \"" + p + "\"");
-  return path;
+  std::string why;
+  if (!check_sim_path(p, why)) error(why);
+  return fs::path(p);
 }
 
 void Runner::check_faults() {
@@ -290,13 +289,20 @@ EventPattern Runner::event_pattern(const std::string& s) const {
   return e;
 }
 
-std::string Runner::file_contents(const std::string& path, bool& exists) {
+// What lies at a path in the simulator's folder: a file (with its content), nothing, or
+// something that is not a file (a folder): the same answer natively and under Wine.
+Runner::Found Runner::file_contents(const std::string& path, std::string& content) {
   fs::path p = host().work_dir() / sim_path(path);
+  std::error_code ec;
+  fs::file_status status = fs::status(p, ec);
+  if (!fs::exists(status)) return Found::NOTHING;
+  if (!fs::is_regular_file(status)) return Found::NOT_A_FILE;
   std::ifstream in(p, std::ios::binary);
-  exists = static_cast<bool>(in);
   std::ostringstream s;
-  if (exists) s << in.rdbuf();
-  return s.str();
+  if (in) s << in.rdbuf();
+  if (!in) error("cannot read " + path + " in the simulator's folder");
+  content = s.str();
+  return Found::FILE;
 }
 
 LoadedModule& Runner::module(const std::string& name) {
@@ -663,35 +669,38 @@ void Runner::print_block(const Line& l) {
 
 void Runner::expect_file(const Line& l) {
   words(l, 3, 4);
-  bool exists;
-  std::string content = file_contents(l.words[2], exists);
+  std::string content;
+  Found found = file_contents(l.words[2], content);
   std::string want;
   if (l.words.size() == 4) want = l.words[3];
   else
     for (const std::string& b : block_lines()) want += b + "\n";
   ++checks_;
-  if (!exists) failure(l.words[2] + " does not exist in the simulator's folder");
+  if (found == Found::NOTHING) failure(l.words[2] + " does not exist in the simulator's folder");
+  if (found == Found::NOT_A_FILE) failure(l.words[2] + " in the simulator's folder is not a file");
   if (content != want) failure("found the content " + quote_text(content));
 }
 
 void Runner::print_file(const Line& l) {
   words(l, 3, 3);
-  bool exists;
-  std::string content = file_contents(l.words[2], exists);
-  if (!exists) {
-    out_ << "file " << l.words[2] << ": none\n";
-    return;
+  std::string content;
+  switch (file_contents(l.words[2], content)) {
+    case Found::NOTHING: out_ << "file " << l.words[2] << ": none\n"; return;
+    case Found::NOT_A_FILE: out_ << "file " << l.words[2] << ": not a file\n"; return;
+    case Found::FILE: break;
   }
   bool ends_line = content.empty() || content.back() == '\n';
   out_ << "file " << l.words[2] << ":\n" << content << (ends_line ? "" : "\n") << "end\n";
 }
 
+// Nothing at all may lie there: a folder of that name fails too.
 void Runner::expect_no_file(const Line& l) {
   words(l, 3, 3);
-  bool exists;
-  file_contents(l.words[2], exists);
+  std::string content;
+  Found found = file_contents(l.words[2], content);
   ++checks_;
-  if (exists) failure(l.words[2] + " exists in the simulator's folder");
+  if (found == Found::FILE) failure(l.words[2] + " exists in the simulator's folder");
+  if (found == Found::NOT_A_FILE) failure(l.words[2] + " exists in the simulator's folder, and is not a file");
 }
 
 void Runner::expect_gauges(const Line& l) {

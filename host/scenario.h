@@ -35,7 +35,8 @@
 //
 // Every value a card hands on is checked against the range of what takes it (a module's
 // 32-bit point, an event argument, a block's type, the frames and the simulated time a run
-// may reach), so a card cannot make the host convert a number it does not hold.
+// may reach), so a card cannot make the host convert a number it does not hold. Paths in the
+// simulator's folder mean the same file natively and under Wine.
 //
 // This is the runner: it reads the card, runs each command against one Host and counts the
 // checks. The words and matchers are in scenario_syntax.h, the typed block values in

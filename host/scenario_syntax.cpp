@@ -192,4 +192,45 @@ bool parse_clock(const std::string& s, int64_t& seconds_of_day) {
   return true;
 }
 
+namespace {
+
+// Names Windows gives to devices, in any folder and with any extension.
+bool is_device_name(const std::string& name) {
+  std::string base = name.substr(0, name.find('.'));
+  for (char& c : base)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
+  return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '1' && base[3] <= '9';
+}
+
+}  // namespace
+
+bool check_sim_path(const std::string& path, std::string& why) {
+  const std::string shown = quote_text(path);
+  why.clear();
+  if (path.empty() || path[0] == '/' || path[0] == '\\')
+    why = "a path in the simulator's folder must be relative, found " + shown;
+  else if (path.find(':') != std::string::npos)
+    why = "a path in the simulator's folder has no drive and no colon, found " + shown;
+  else if (path.find('\\') != std::string::npos)
+    why = "a path in the simulator's folder separates its folders with /, found " + shown;
+  if (!why.empty()) return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = std::min(path.find('/', start), path.size());
+    std::string part = path.substr(start, end - start);
+    start = end + 1;
+    if (part == "..") why = "a path in the simulator's folder may not climb out of it: " + shown;
+    else if (part.find_first_of("<>\"|?*") != std::string::npos ||
+             std::any_of(part.begin(), part.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+      why = "a name in the simulator's folder may not hold < > \" | ? * or control characters, found " + shown;
+    else if (part != "." && !part.empty() && (part.back() == '.' || part.back() == ' '))
+      why = "a name in the simulator's folder may not end in a dot or a blank, found " + shown;
+    else if (is_device_name(part))
+      why = "a name in the simulator's folder may not be a device name such as NUL, found " + shown;
+    if (!why.empty()) return false;
+  }
+  return true;
+}
+
 }  // namespace gaugehost

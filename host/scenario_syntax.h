@@ -1,6 +1,6 @@
 #pragma once
 
-// The words of a scenario line, the numbers, tokens, events and clock times written
+// The words of a scenario line, the numbers, tokens, events, clock times and paths written
 // in them, and the matchers that decide whether what the host found is what a card expects.
 // Nothing here knows the host; every function is pure and gives the same answer natively
 // and under Wine.
@@ -22,6 +22,8 @@
 //   - parse_token: every token a card names; parse_event: every key event a card names.
 //   - parse_event_pattern: EVENT or EVENT=ARGUMENT; without an argument any argument matches.
 //   - parse_clock: H:M:S or HH:MM:SS of a day, nothing before or after.
+//   - check_sim_path: a path inside the simulator's folder that means the same file on every
+//     platform.
 
 #include <cstdint>
 #include <string>
@@ -79,5 +81,11 @@ std::string event_text(const KeyEvent& k);  // 0x1F200=15015
 
 // The second of the day, 0 .. 86399; false when `s` is not a time of day.
 bool parse_clock(const std::string& s, int64_t& seconds_of_day);
+
+// False with the reason in `why` for a path that is empty, absolute (a leading / or \), has
+// a drive or stream (any colon), separates with backslashes, climbs out with .., or names
+// what Windows keeps for itself or changes (the characters < > " | ? * and control
+// characters, device names such as NUL or COM1, a name ending in a dot or blank).
+bool check_sim_path(const std::string& path, std::string& why);
 
 }  // namespace gaugehost

@@ -281,3 +281,45 @@ TEST(ScenarioSyntax, ClockTimesOfADay) {
     }
   }
 }
+
+TEST(ScenarioSyntax, PathsInTheSimulatorsFolderMeanTheSameFileEverywhere) {
+  struct Case {
+    const char* path;
+    bool ok;
+  } cases[] = {
+      {"aircraft/VRN480QX/Velorin.sav", true},
+      {"Velorin.cfg", true},
+      {"./notes.txt", true},
+      {"a/./b", true},
+      {"", false},
+      {"/x", false},              // the root of the drive under Wine
+      {"\\x", false},
+      {"a\\b", false},            // a folder under Windows, one name natively
+      {"C:x", false},             // a drive
+      {"c:/x", false},
+      {"notes.txt:stream", false},
+      {"..", false},
+      {"a/../../x", false},
+      {"a/..", false},
+      {"a..b", true},             // two dots inside a name are a name
+      {"what?", false},           // characters Windows keeps for itself
+      {"a*b", false},
+      {"a<b", false},
+      {"a|b", false},
+      {"a\"b", false},
+      {"a\tb", false},
+      {"NUL", false},             // devices in every folder
+      {"logs/com1.txt", false},
+      {"Aux", false},
+      {"nullable", true},
+      {"COM0", true},
+      {"name.", false},           // Windows drops a trailing dot or blank
+      {"name /x", false},
+      {"...", false},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    EXPECT_EQ(gaugehost::check_sim_path(c.path, why), c.ok) << c.path;
+    EXPECT_EQ(why.empty(), c.ok) << c.path;
+  }
+}
