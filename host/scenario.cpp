@@ -89,6 +89,8 @@ class Runner {
   void expect_calls(const Line& l);
   void print_calls(const Line& l);
   void print_tree(const Line& l);
+  void print_definition(const Line& l);
+  void print_linkage(const Line& l);
   void expect_element(const Line& l);
   void print_element(const Line& l);
   void print_gauge(const Line& l);
@@ -403,6 +405,8 @@ const Runner::Look Runner::LOOKS[] = {
     {"import", &Runner::expect_import, nullptr},
     {"calls", &Runner::expect_calls, &Runner::print_calls},
     {"tree", nullptr, &Runner::print_tree},
+    {"definition", nullptr, &Runner::print_definition},
+    {"linkage", nullptr, &Runner::print_linkage},
 };
 
 void Runner::execute(const Line& l) {
@@ -767,6 +771,34 @@ void Runner::print_calls(const Line& l) {
 void Runner::print_tree(const Line& l) {
   words(l, 3, 3);
   out_ << tree_text(gauge(l.words[2]));
+}
+
+// MODULE!GAUGE names a gauge of the module's table (loading the module if need be); a
+// placed gauge's reference names the template it was made from.
+void Runner::print_definition(const Line& l) {
+  words(l, 3, 3);
+  const std::string& ref = l.words[2];
+  const GAUGEHDR* header = nullptr;
+  std::string module_name;
+  if (PlacedGauge* g = host_ && host_->panel_loaded() ? host_->find_gauge(ref) : nullptr) {
+    header = g->instance->source();
+    module_name = g->module->name;
+  } else if (size_t bang = ref.find('!'); bang != std::string::npos) {
+    LoadedModule& m = module(ref.substr(0, bang));
+    header = m.library->find_gauge(ref.substr(bang + 1));
+    if (header == nullptr) error("module " + m.name + " has no gauge " + quote_text(ref.substr(bang + 1)));
+    module_name = m.name;
+  } else {
+    error("print definition takes MODULE!GAUGE or a gauge of the panel, found " + quote_text(ref));
+  }
+  std::string text, why;
+  if (!definition_text(module_name, *header, text, why)) failure("the module misbehaved:\n  " + why);
+  out_ << text;
+}
+
+void Runner::print_linkage(const Line& l) {
+  words(l, 3, 3);
+  out_ << linkage_text(*module(l.words[2]).library);
 }
 
 void Runner::print_element(const Line& l) {

@@ -26,7 +26,8 @@
 //   expect gauges MODULE N, expect import MODULE
 //   routines MODULE!GAUGE RESOURCE PHASE, expect calls ... end
 //   print events | GAUGE[@N] | var TOKEN | block NAME OFFSET LENGTH | file PATH
-//        | gauges MODULE | calls | tree GAUGE
+//        | gauges MODULE | calls | tree GAUGE | definition MODULE!GAUGE | definition GAUGE
+//        | linkage MODULE
 //   echo TEXT
 //
 // A number in an expectation must match exactly; with a leading ~ it must match to the
