@@ -242,12 +242,12 @@ PlacedGauge* Host::find_gauge(const std::string& reference) {
     module = name.substr(0, bang);
     name = name.substr(bang + 1);
   }
+  // The occurrence after # is written in digits only: Fire#2, not Fire#2x or Fire#+2.
   if (size_t hash = name.rfind('#'); hash != std::string::npos) {
-    try {
-      occurrence = std::stoi(name.substr(hash + 1));
-    } catch (...) {
+    std::string digits = name.substr(hash + 1);
+    if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
       return nullptr;
-    }
+    occurrence = std::stoi(digits);
     name = name.substr(0, hash);
   }
   int count = 0;

@@ -5,13 +5,19 @@
 namespace gaugehost {
 namespace {
 
+// Face pixels in 64 bits: a click near the edge of the 32-bit range, or boxes nested far out,
+// cannot wrap around into another area.
+struct Corner {
+  int64_t x, y;
+};
+
 struct Parent {
-  PIXPOINT corner;   // face pixels
+  Corner corner;     // face pixels
   bool contains;     // the point lies inside this parent (and all around it)
 };
 
-bool inside(PIXPOINT p, PIXPOINT corner, const PIXBOX& box) {
-  int64_t x = p.x - corner.x - box.x, y = p.y - corner.y - box.y;
+bool inside(PIXPOINT p, Corner corner, const PIXBOX& box) {
+  int64_t x = int64_t{p.x} - corner.x - box.x, y = int64_t{p.y} - corner.y - box.y;
   return x >= 0 && y >= 0 && x < box.w && y < box.h;
 }
 
@@ -22,7 +28,7 @@ const MOUSERECT* area_at(const MOUSERECT* list, PIXPOINT point) {
   std::vector<Parent> parents;
   for (size_t i = 0; i < MAX_MOUSE_AREAS && list[i].kind != MOUSE_END_OF_LIST; ++i) {
     const MOUSERECT& m = list[i];
-    PIXPOINT corner = parents.empty() ? PIXPOINT{0, 0} : parents.back().corner;
+    Corner corner = parents.empty() ? Corner{0, 0} : parents.back().corner;
     bool around = parents.empty() || parents.back().contains;
     switch (m.kind) {
       case MOUSE_PARENT: {

@@ -2,26 +2,19 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <vector>
 
-#include "host/needle.h"
+#include "host/element_report.h"
+#include "host/scenario_blocks.h"
+#include "host/scenario_syntax.h"
 #include "host/text.h"
 
 namespace gaugehost {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A scenario line split into words; quotes keep blanks inside a word.
-struct Line {
-  int number;
-  std::string text;
-  std::vector<std::string> words;
-};
 
 // Thrown to end a run: an expectation not met, or a malformed line.
 struct Stop {
@@ -32,106 +25,8 @@ struct Stop {
 [[noreturn]] void error(const std::string& message) { throw Stop{SCENARIO_ERROR, message}; }
 [[noreturn]] void failure(const std::string& message) { throw Stop{SCENARIO_FAILED, message}; }
 
-std::vector<std::string> split_words(const std::string& text, bool& ok) {
-  std::vector<std::string> words;
-  std::string word;
-  bool in_word = false, in_quotes = false;
-  ok = true;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (in_quotes) {
-      if (c == '"') {
-        in_quotes = false;
-      } else if (c == '\\' && i + 1 < text.size()) {
-        char n = text[++i];
-        switch (n) {
-          case 'n': word += '\n'; break;
-          case 't': word += '\t'; break;
-          case '0': word += '\0'; break;
-          case 'r': word += '\r'; break;
-          default: word += n; break;
-        }
-      } else {
-        word += c;
-      }
-      continue;
-    }
-    if (c == ' ' || c == '\t' || c == '\r') {
-      if (in_word) words.push_back(word);
-      word.clear();
-      in_word = false;
-    } else if (c == '#' && !in_word) {
-      break;
-    } else if (c == '"') {
-      in_quotes = in_word = true;
-    } else {
-      word += c;
-      in_word = true;
-    }
-  }
-  if (in_quotes) ok = false;
-  if (in_word) words.push_back(word);
-  return words;
-}
-
-// A number as scenarios write it: decimal, 0x hexadecimal, or a fraction a/b.
-bool parse_number(const std::string& s, double& v) {
-  if (s.empty()) return false;
-  size_t slash = s.find('/');
-  if (slash != std::string::npos) {
-    double a, b;
-    if (!parse_number(s.substr(0, slash), a) || !parse_number(s.substr(slash + 1), b) || b == 0) return false;
-    v = a / b;
-    return true;
-  }
-  const char* p = s.data();
-  const char* end = s.data() + s.size();
-  bool negative = *p == '-';
-  const char* digits = negative || *p == '+' ? p + 1 : p;
-  if (end - digits > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
-    uint64_t u = 0;
-    auto r = std::from_chars(digits + 2, end, u, 16);
-    if (r.ec != std::errc() || r.ptr != end) return false;
-    v = negative ? -static_cast<double>(u) : static_cast<double>(u);
-    return true;
-  }
-  if (*p == '+') ++p;
-  auto r = std::from_chars(p, end, v);
-  return r.ec == std::errc() && r.ptr == end;
-}
-
-// An expected number: exact, or (with ~) to the digits written.
-struct Expected {
-  double value;
-  double tolerance;
-};
-
-bool parse_expected(const std::string& s, Expected& e) {
-  bool approx = !s.empty() && s[0] == '~';
-  std::string t = approx ? s.substr(1) : s;
-  if (!parse_number(t, e.value)) return false;
-  if (approx) {
-    size_t dot = t.find('.');
-    int decimals = dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
-    e.tolerance = 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9);
-  } else {
-    e.tolerance = 1e-9 * std::max(1.0, std::fabs(e.value));
-  }
-  return true;
-}
-
-bool matches(const Expected& e, double found) {
-  if (std::isnan(found)) return std::isnan(e.value);
-  return std::fabs(found - e.value) <= e.tolerance;
-}
-
-struct EventPattern {
-  uint32_t event;
-  bool any_argument;
-  int32_t argument;
-};
-
-std::string event_text(const KeyEvent& k) { return hex_text(k.event) + "=" + std::to_string(k.argument); }
+// The most frames one command runs: 15 hours of simulated time at the usual frame step.
+constexpr int64_t MAX_FRAMES = 1'000'000;
 
 class Runner {
  public:
@@ -194,6 +89,8 @@ class Runner {
   void expect_calls(const Line& l);
   void print_calls(const Line& l);
   void print_tree(const Line& l);
+  void print_definition(const Line& l);
+  void print_linkage(const Line& l);
   void expect_element(const Line& l);
   void print_element(const Line& l);
   void print_gauge(const Line& l);
@@ -211,32 +108,15 @@ class Runner {
       error("expected " + std::to_string(min - 1) + (max > min ? " to " + std::to_string(max - 1) : "") +
             " arguments after " + l.words[0]);
   }
-  double number(const Line& l, size_t i, const char* what) const {
-    double v;
-    if (!parse_number(word(l, i, what), v)) error(std::string(what) + " must be a number, found \"" + l.words[i] + "\"");
-    return v;
-  }
-  int64_t whole(const Line& l, size_t i, const char* what) const {
-    double v = number(l, i, what);
-    if (v != std::floor(v) || std::fabs(v) > 9e15) error(std::string(what) + " must be a whole number");
-    return static_cast<int64_t>(v);
-  }
-  uint32_t token(const Line& l, size_t i) const {
-    int64_t t = whole(l, i, "a token");
-    if (t < 0 || t > 0xFFFFFFFFll) error("a token is 0 .. 0xFFFFFFFF");
-    return static_cast<uint32_t>(t);
-  }
-  int64_t duration(const Line& l, size_t i) const {
-    double s = number(l, i, "a time in seconds");
-    double units = s * TIME_UNITS_PER_SECOND;
-    if (s < 0 || units > 9e15) error("a time must be 0 seconds or more");
-    return static_cast<int64_t>(std::llround(units));
-  }
-  Expected expected(const Line& l, size_t i, const char* what) const {
-    Expected e;
-    if (!parse_expected(word(l, i, what), e)) error(std::string(what) + " must be a number, found \"" + l.words[i] + "\"");
-    return e;
-  }
+  // Numbers. Every value a card hands on to the host or a module is checked against the
+  // range of what receives it here, so no conversion below can go wrong.
+  double number(const Line& l, size_t i, const char* what) const;  // finite
+  double value(const Line& l, size_t i, const char* what) const;   // also nan, inf, -inf
+  int64_t whole(const Line& l, size_t i, const char* what) const;
+  int64_t whole(const Line& l, size_t i, const char* what, int64_t lo, int64_t hi) const;
+  uint32_t token(const Line& l, size_t i) const;
+  int64_t duration(const Line& l, size_t i) const;
+  Expected expected(const Line& l, size_t i, const char* what) const;
 
   Host& host() {
     if (!host_) host_ = std::make_unique<Host>(options_);
@@ -254,15 +134,14 @@ class Runner {
   };
   PlacedGauge& gauge(const std::string& reference);
   ElementRef element(const std::string& reference);
-  std::string gauge_reference(const PlacedGauge& g) const;
-  std::string element_line(const PlacedGauge& g, size_t index);
   std::vector<unsigned char>& block(const std::string& name);
   EventPattern event_pattern(const std::string& s) const;
-  std::string describe(const ELEMENT_HEADER* e);
-  PIXPOINT point(const Line& l, size_t i) {
-    return {static_cast<int32_t>(whole(l, i, "x")), static_cast<int32_t>(whole(l, i + 1, "y"))};
+  PIXPOINT point(const Line& l, size_t i) const {
+    return {static_cast<int32_t>(whole(l, i, "x", INT32_MIN, INT32_MAX)),
+            static_cast<int32_t>(whole(l, i + 1, "y", INT32_MIN, INT32_MAX))};
   }
-  std::string file_contents(const std::string& path, bool& exists);
+  enum class Found { NOTHING, FILE, NOT_A_FILE };
+  Found file_contents(const std::string& path, std::string& content);
   LoadedModule& module(const std::string& name);
 
   void poke_or_expect_block(const Line& l, bool expect);
@@ -291,6 +170,64 @@ void Runner::load_lines() {
   }
 }
 
+[[noreturn]] void bad_number(Parsed p, const char* what, const std::string& word) {
+  std::string w = quote_text(word);
+  switch (p) {
+    case Parsed::NOT_FINITE: error(std::string(what) + " must be a finite number, found " + w);
+    case Parsed::UNREPRESENTABLE: error(std::string(what) + " cannot be represented as a number, found " + w);
+    default: error(std::string(what) + " must be a number, found " + w);
+  }
+}
+
+double Runner::number(const Line& l, size_t i, const char* what) const {
+  double v = 0;
+  if (Parsed p = parse_number(word(l, i, what), v); p != Parsed::OK) bad_number(p, what, l.words[i]);
+  return v;
+}
+
+double Runner::value(const Line& l, size_t i, const char* what) const {
+  double v = 0;
+  if (Parsed p = parse_value(word(l, i, what), v); p != Parsed::OK) bad_number(p, what, l.words[i]);
+  return v;
+}
+
+int64_t Runner::whole(const Line& l, size_t i, const char* what) const {
+  double v = number(l, i, what);
+  if (v != std::floor(v)) error(std::string(what) + " must be a whole number");
+  if (std::fabs(v) > 9e15) error(std::string(what) + " is too large, found " + quote_text(l.words[i]));
+  return static_cast<int64_t>(v);
+}
+
+int64_t Runner::whole(const Line& l, size_t i, const char* what, int64_t lo, int64_t hi) const {
+  int64_t v = whole(l, i, what);
+  if (v < lo || v > hi)
+    error(std::string(what) + " is " + std::to_string(lo) + " .. " + std::to_string(hi) + ", found " +
+          quote_text(l.words[i]));
+  return v;
+}
+
+// Every token a card names comes through here.
+uint32_t Runner::token(const Line& l, size_t i) const {
+  uint32_t t = 0;
+  std::string why;
+  if (!parse_token(word(l, i, "a token"), t, why)) error(why);
+  return t;
+}
+
+int64_t Runner::duration(const Line& l, size_t i) const {
+  constexpr double MAX_SECONDS = static_cast<double>(MAX_SIMULATED_TIME / TIME_UNITS_PER_SECOND);
+  double s = number(l, i, "a time in seconds");
+  if (s < 0) error("a time must be 0 seconds or more");
+  if (s > MAX_SECONDS) error("a time is at most " + number_text(MAX_SECONDS) + " seconds");
+  return std::llround(s * TIME_UNITS_PER_SECOND);
+}
+
+Expected Runner::expected(const Line& l, size_t i, const char* what) const {
+  Expected e;
+  if (Parsed p = parse_expected(word(l, i, what), e); p != Parsed::OK) bad_number(p, what, l.words[i]);
+  return e;
+}
+
 std::vector<std::string> Runner::block_lines() {
   std::vector<std::string> body;
   int start = lines_[next_ - 1].number;
@@ -302,13 +239,11 @@ std::vector<std::string> Runner::block_lines() {
   error("the block that starts on line " + std::to_string(start) + " has no \"end\" line");
 }
 
+// Every path in the simulator's folder comes through here.
 fs::path Runner::sim_path(const std::string& p) const {
-  fs::path path(p);
-  if (p.empty() || path.is_absolute() || path.has_root_name())
-    error("a path in the simulator's folder must be relative, found \"" + p + "\"");
-  for (const auto& part : path)
-    if (part == "..") error("a path in the simulator's folder may not climb out of it: \"" + p + "\"");
-  return path;
+  std::string why;
+  if (!check_sim_path(p, why)) error(why);
+  return fs::path(p);
 }
 
 void Runner::check_faults() {
@@ -327,11 +262,6 @@ PlacedGauge& Runner::gauge(const std::string& reference) {
   return *g;
 }
 
-std::string Runner::gauge_reference(const PlacedGauge& g) const {
-  std::string ref = g.occurrence > 1 ? g.name + "#" + std::to_string(g.occurrence) : g.name;
-  return ref.find(' ') != std::string::npos ? quote_text(ref) : ref;
-}
-
 Runner::ElementRef Runner::element(const std::string& reference) {
   size_t at = reference.rfind('@');
   if (at == std::string::npos) error("an element is written GAUGE@INDEX, found " + quote_text(reference));
@@ -342,28 +272,9 @@ Runner::ElementRef Runner::element(const std::string& reference) {
   if (r.ec != std::errc() || r.ptr != digits.data() + digits.size() || index < 0)
     error("an element index is a whole number, found " + quote_text(digits));
   size_t count = g.instance->elements().size();
-  if (static_cast<size_t>(index) >= count)
+  if (static_cast<uint64_t>(index) >= count)
     error(g.name + " has " + std::to_string(count) + " elements (0 .. " + std::to_string(count - 1) + ")");
   return {&g, static_cast<size_t>(index), gauge_reference(g) + "@" + std::to_string(index)};
-}
-
-std::string Runner::element_line(const PlacedGauge& g, size_t index) {
-  ElementSlot& slot = g.instance->elements()[index];
-  const ElementResult& r = slot.result;
-  std::string s = gauge_reference(g) + "@" + std::to_string(index) + " " + element_kind_name(slot.element->kind);
-  if (!r.updated) return s + " not updated";
-  switch (slot.element->kind) {
-    case ELEMENT_KIND_NEEDLE: s += " " + number_text(r.value) + " angle " + fixed_text(normalized_degrees(r.angle), 3); break;
-    case ELEMENT_KIND_STRING: s += " " + quote_text(r.text); break;
-    case ELEMENT_KIND_ICON: s += " " + std::to_string(r.icon); break;
-    case ELEMENT_KIND_SLIDER:
-    case ELEMENT_KIND_MOVING_IMAGE: s += " " + number_text(r.x) + " " + number_text(r.y); break;
-    case ELEMENT_KIND_SPRITE:
-      s += " " + number_text(r.x) + " " + number_text(r.y) + " " + number_text(r.rotation);
-      break;
-    default: break;
-  }
-  return s + (r.hidden ? " hidden" : "");
 }
 
 std::vector<unsigned char>& Runner::block(const std::string& name) {
@@ -372,46 +283,28 @@ std::vector<unsigned char>& Runner::block(const std::string& name) {
   return *b;
 }
 
+// Every event a card names comes through here (parse_event_pattern reads it with parse_event).
 EventPattern Runner::event_pattern(const std::string& s) const {
-  EventPattern e{0, true, 0};
-  size_t eq = s.find('=');
-  double ev, arg = 0;
-  if (!parse_number(s.substr(0, eq), ev) || ev < 0x10000 || ev > 0xFFFFFFFF || ev != std::floor(ev))
-    error("an event is written 0xNNNNN or 0xNNNNN=ARGUMENT, found " + quote_text(s));
-  if (eq != std::string::npos) {
-    if (!parse_number(s.substr(eq + 1), arg) || arg != std::floor(arg) || std::fabs(arg) > 2147483648.0)
-      error("an event argument is a whole 32-bit number, found " + quote_text(s));
-    e.any_argument = false;
-    e.argument = static_cast<int32_t>(arg);
-  }
-  e.event = static_cast<uint32_t>(ev);
+  EventPattern e;
+  std::string why;
+  if (!parse_event_pattern(s, e, why)) error(why);
   return e;
 }
 
-// Names an element a service was called on: an element of a module's own tables as
-// Module!Gauge@N, an element of a placed instance as Gauge@N (instance).
-std::string Runner::describe(const ELEMENT_HEADER* e) {
-  for (LoadedModule* m : host().modules())
-    for (GAUGEHDR* g : m->library->gauge_table()) {
-      std::vector<const ELEMENT_HEADER*> tree = template_elements(g);
-      for (size_t i = 0; i < tree.size(); ++i)
-        if (tree[i] == e) return m->name + "!" + g->name + "@" + std::to_string(i);
-    }
-  for (PlacedGauge& g : host().gauges()) {
-    auto& slots = g.instance->elements();
-    for (size_t i = 0; i < slots.size(); ++i)
-      if (slots[i].element == e) return gauge_reference(g) + "@" + std::to_string(i) + " (instance)";
-  }
-  return "(an element the host does not know)";
-}
-
-std::string Runner::file_contents(const std::string& path, bool& exists) {
+// What lies at a path in the simulator's folder: a file (with its content), nothing, or
+// something that is not a file (a folder): the same answer natively and under Wine.
+Runner::Found Runner::file_contents(const std::string& path, std::string& content) {
   fs::path p = host().work_dir() / sim_path(path);
+  std::error_code ec;
+  fs::file_status status = fs::status(p, ec);
+  if (!fs::exists(status)) return Found::NOTHING;
+  if (!fs::is_regular_file(status)) return Found::NOT_A_FILE;
   std::ifstream in(p, std::ios::binary);
-  exists = static_cast<bool>(in);
   std::ostringstream s;
-  if (exists) s << in.rdbuf();
-  return s.str();
+  if (in) s << in.rdbuf();
+  if (!in) error("cannot read " + path + " in the simulator's folder");
+  content = s.str();
+  return Found::FILE;
 }
 
 LoadedModule& Runner::module(const std::string& name) {
@@ -443,9 +336,7 @@ void Runner::expect_element(const Line& l) {
     ok = matches(expected(l, 3, "the needle value"), r.value);
     if (l.words.size() > 4) {
       if (l.words[4] != "angle" || l.words.size() != 6) error("expected: needle VALUE angle DEGREES");
-      Expected a = expected(l, 5, "the angle");
-      double diff = normalized_degrees(r.angle - a.value);
-      ok = ok && (diff <= a.tolerance || 360 - diff <= a.tolerance);
+      ok = matches_angle(expected(l, 5, "the angle"), r.angle) && ok;
     }
   } else if (what == "icon") {
     need_kind(ELEMENT_KIND_ICON);
@@ -477,69 +368,19 @@ void Runner::poke_or_expect_block(const Line& l, bool expect) {
   std::vector<unsigned char>& b = block(l.words[first]);
   int64_t offset = whole(l, first + 1, "the offset");
   const std::string& type = l.words[first + 2];
-  struct Type {
-    const char* name;
-    size_t size;
-    bool is_float;
-    bool is_signed;
-  };
-  static const Type types[] = {{"i8", 1, false, true},   {"u8", 1, false, false}, {"i16", 2, false, true},
-                               {"u16", 2, false, false}, {"i32", 4, false, true}, {"u32", 4, false, false},
-                               {"f32", 4, true, true},   {"f64", 8, true, true}};
-  const Type* t = nullptr;
-  for (const Type& c : types)
-    if (type == c.name) t = &c;
-  if (t == nullptr) error("a type is i8, u8, i16, u16, i32, u32, f32 or f64, found " + quote_text(type));
-  if (offset < 0 || static_cast<size_t>(offset) + t->size > b.size())
+  const BlockType* t = find_block_type(type);
+  if (t == nullptr) error(std::string("a type is ") + BLOCK_TYPE_LIST + ", found " + quote_text(type));
+  if (offset < 0 || static_cast<uint64_t>(offset) + t->size > b.size())
     error("the block " + quote_text(l.words[first]) + " holds " + std::to_string(b.size()) + " bytes");
   unsigned char* at = b.data() + offset;
-  // Blocks are little-endian, as the modules read and write them.
-  auto read_bits = [&]() {
-    uint64_t u = 0;
-    for (size_t i = 0; i < t->size; ++i) u |= static_cast<uint64_t>(at[i]) << (8 * i);
-    return u;
-  };
-  auto value_of = [&]() -> double {
-    uint64_t u = read_bits();
-    if (t->is_float) {
-      if (t->size == 4) {
-        uint32_t bits = static_cast<uint32_t>(u);
-        float f;
-        std::memcpy(&f, &bits, 4);
-        return f;
-      }
-      double d;
-      std::memcpy(&d, &u, 8);
-      return d;
-    }
-    if (t->is_signed && t->size < 8 && (u >> (8 * t->size - 1)) != 0) return static_cast<double>(static_cast<int64_t>(u | (~0ull << (8 * t->size))));
-    return static_cast<double>(u);
-  };
   if (expect) {
     Expected e = expected(l, first + 3, "the value");
     ++checks_;
-    if (!matches(e, value_of()))
-      failure("found " + type + " " + number_text(value_of()) + " at offset " + std::to_string(offset));
+    double found = read_block_value(*t, at);
+    if (!matches(e, found)) failure("found " + type + " " + number_text(found) + " at offset " + std::to_string(offset));
     return;
   }
-  double v = number(l, first + 3, "the value");
-  uint64_t u;
-  if (t->is_float) {
-    if (t->size == 4) {
-      float f = static_cast<float>(v);
-      uint32_t bits;
-      std::memcpy(&bits, &f, 4);
-      u = bits;
-    } else {
-      std::memcpy(&u, &v, 8);
-    }
-  } else {
-    double lo = t->is_signed ? -std::ldexp(1.0, 8 * t->size - 1) : 0;
-    double hi = t->is_signed ? std::ldexp(1.0, 8 * t->size - 1) - 1 : std::ldexp(1.0, 8 * t->size) - 1;
-    if (v != std::floor(v) || v < lo || v > hi) error("the value does not fit " + type);
-    u = static_cast<uint64_t>(static_cast<int64_t>(v));
-  }
-  for (size_t i = 0; i < t->size; ++i) at[i] = static_cast<unsigned char>(u >> (8 * i));
+  if (!write_block_value(*t, number(l, first + 3, "the value"), at)) error("the value does not fit " + type);
 }
 
 const Runner::Command Runner::COMMANDS[] = {
@@ -564,6 +405,8 @@ const Runner::Look Runner::LOOKS[] = {
     {"import", &Runner::expect_import, nullptr},
     {"calls", &Runner::expect_calls, &Runner::print_calls},
     {"tree", nullptr, &Runner::print_tree},
+    {"definition", nullptr, &Runner::print_definition},
+    {"linkage", nullptr, &Runner::print_linkage},
 };
 
 void Runner::execute(const Line& l) {
@@ -606,21 +449,19 @@ void Runner::frame_step(const Line& l) {
 
 void Runner::clock(const Line& l) {
   words(l, 2, 2);
-  int h, m, s;
-  char c1, c2;
-  std::istringstream in(l.words[1]);
-  if (!(in >> h >> c1 >> m >> c2 >> s) || c1 != ':' || c2 != ':' || h < 0 || h > 23 || m < 0 || m > 59 ||
-      s < 0 || s > 59)
-    error("the clock is set as HH:MM:SS");
-  host().vars().set_clock(h * 3600 + m * 60 + s);
+  int64_t seconds_of_day = 0;
+  if (!parse_clock(l.words[1], seconds_of_day)) error("the clock is set as HH:MM:SS");
+  host().vars().set_clock(seconds_of_day);
 }
 
 void Runner::set_var(const Line& l) {
   words(l, 3, 3);
   uint32_t t = token(l, 1);
-  double v = number(l, 2, "the value");
-  if (l.words[0] == "set") host().vars().set(t, v);
-  else host().vars().hold(t, v);
+  double v = value(l, 2, "the value");  // hostile values too: nan, inf, -inf
+  bool done = l.words[0] == "set" ? host().vars().set(t, v) : host().vars().hold(t, v);
+  if (!done)
+    error(hex_text(t) + " runs on simulated time and takes " + Variables::time_token_values(t) + ", found " +
+          quote_text(l.words[2]));
 }
 
 void Runner::free_var(const Line& l) {
@@ -631,7 +472,8 @@ void Runner::free_var(const Line& l) {
 void Runner::ramp(const Line& l) {
   words(l, 4, 4);
   uint32_t t = token(l, 1);
-  if (!host().vars().ramp(t, number(l, 2, "the value"), duration(l, 3)))
+  double target = number(l, 2, "the value");
+  if (!host().vars().ramp(t, target, duration(l, 3)))
     error(hex_text(t) + " cannot be ramped: it is held or runs on simulated time");
 }
 
@@ -662,14 +504,19 @@ void Runner::put_file(const Line& l) {
 void Runner::run_frames(const Line& l) {
   words(l, 2, 2);
   int64_t n;
+  int64_t step = host().frame_step();
   if (l.words[0] == "frames") {
-    n = whole(l, 1, "the number of frames");
-    if (n < 0) error("the number of frames is 0 or more");
+    n = whole(l, 1, "the number of frames", 0, MAX_FRAMES);
   } else {
-    int64_t units = duration(l, 1);
-    n = (units + host().frame_step() - 1) / host().frame_step();
+    n = (duration(l, 1) + step - 1) / step;
+    if (n > MAX_FRAMES)
+      error("that is " + std::to_string(n) + " frames; a card runs at most " + std::to_string(MAX_FRAMES) +
+            " at a time");
   }
   if (!host().panel_loaded()) error("no panel is loaded");
+  if (n > (MAX_SIMULATED_TIME - host().vars().now()) / step)
+    error("simulated time would run past its end, " + std::to_string(MAX_SIMULATED_TIME / TIME_UNITS_PER_SECOND) +
+          " seconds");
   for (int64_t i = 0; i < n; ++i) {
     host().run_frame();
     check_faults();
@@ -702,7 +549,7 @@ void Runner::show_window(const Line& l) {
   Window* w = nullptr;
   double n;
   for (Window& c : host().windows())
-    if (c.title == l.words[1] || (parse_number(l.words[1], n) && n == c.number)) w = &c;
+    if (c.title == l.words[1] || (parse_number(l.words[1], n) == Parsed::OK && n == c.number)) w = &c;
   if (w == nullptr) error("the panel has no window " + quote_text(l.words[1]));
   w->visible = l.words[0] == "show";
 }
@@ -733,8 +580,8 @@ void Runner::routines(const Line& l) {
   LoadedModule& m = module(ref.substr(0, bang));
   GAUGEHDR* header = m.library->find_gauge(ref.substr(bang + 1));
   if (header == nullptr) error("module " + m.name + " has no gauge " + quote_text(ref.substr(bang + 1)));
-  uint32_t resource = static_cast<uint32_t>(whole(l, 2, "the resource"));
-  uint32_t phase = static_cast<uint32_t>(whole(l, 3, "the phase"));
+  uint32_t resource = static_cast<uint32_t>(whole(l, 2, "the resource", 0, UINT32_MAX));
+  uint32_t phase = static_cast<uint32_t>(whole(l, 3, "the phase", 0, UINT32_MAX));
   host().clear_element_calls();
   struct Call {
     const char* name;
@@ -767,7 +614,7 @@ void Runner::expect_events(const Line& l) {
   ++checks_;
   bool ok = want.size() == seen.size();
   for (size_t i = 0; ok && i < want.size(); ++i)
-    ok = want[i].event == seen[i].event && (want[i].any_argument || want[i].argument == seen[i].argument);
+    ok = matches(want[i], seen[i]);
   if (ok) return;
   std::string found;
   for (const KeyEvent& k : seen) found += " " + event_text(k);
@@ -788,7 +635,7 @@ void Runner::expect_count(const Line& l) {
   const auto& events = host().events();
   int64_t count = 0;
   for (size_t i = event_mark_; i < events.size(); ++i)
-    if (events[i].event == pattern.event && (pattern.any_argument || events[i].argument == pattern.argument)) ++count;
+    if (matches(pattern, events[i])) ++count;
   ++checks_;
   if (count != n) failure("found " + std::to_string(count) + " of " + l.words[2]);
 }
@@ -812,7 +659,7 @@ void Runner::print_block(const Line& l) {
   words(l, 5, 5);
   std::vector<unsigned char>& b = block(l.words[2]);
   int64_t offset = whole(l, 3, "the offset"), length = whole(l, 4, "the length");
-  if (offset < 0 || length < 0 || static_cast<size_t>(offset + length) > b.size())
+  if (offset < 0 || length < 0 || static_cast<uint64_t>(offset + length) > b.size())
     error("the block " + quote_text(l.words[2]) + " holds " + std::to_string(b.size()) + " bytes");
   static const char digits[] = "0123456789abcdef";
   std::string s = "block " + quote_text(l.words[2]) + " " + std::to_string(offset) + ":";
@@ -826,35 +673,38 @@ void Runner::print_block(const Line& l) {
 
 void Runner::expect_file(const Line& l) {
   words(l, 3, 4);
-  bool exists;
-  std::string content = file_contents(l.words[2], exists);
+  std::string content;
+  Found found = file_contents(l.words[2], content);
   std::string want;
   if (l.words.size() == 4) want = l.words[3];
   else
     for (const std::string& b : block_lines()) want += b + "\n";
   ++checks_;
-  if (!exists) failure(l.words[2] + " does not exist in the simulator's folder");
+  if (found == Found::NOTHING) failure(l.words[2] + " does not exist in the simulator's folder");
+  if (found == Found::NOT_A_FILE) failure(l.words[2] + " in the simulator's folder is not a file");
   if (content != want) failure("found the content " + quote_text(content));
 }
 
 void Runner::print_file(const Line& l) {
   words(l, 3, 3);
-  bool exists;
-  std::string content = file_contents(l.words[2], exists);
-  if (!exists) {
-    out_ << "file " << l.words[2] << ": none\n";
-    return;
+  std::string content;
+  switch (file_contents(l.words[2], content)) {
+    case Found::NOTHING: out_ << "file " << l.words[2] << ": none\n"; return;
+    case Found::NOT_A_FILE: out_ << "file " << l.words[2] << ": not a file\n"; return;
+    case Found::FILE: break;
   }
   bool ends_line = content.empty() || content.back() == '\n';
   out_ << "file " << l.words[2] << ":\n" << content << (ends_line ? "" : "\n") << "end\n";
 }
 
+// Nothing at all may lie there: a folder of that name fails too.
 void Runner::expect_no_file(const Line& l) {
   words(l, 3, 3);
-  bool exists;
-  file_contents(l.words[2], exists);
+  std::string content;
+  Found found = file_contents(l.words[2], content);
   ++checks_;
-  if (exists) failure(l.words[2] + " exists in the simulator's folder");
+  if (found == Found::FILE) failure(l.words[2] + " exists in the simulator's folder");
+  if (found == Found::NOT_A_FILE) failure(l.words[2] + " exists in the simulator's folder, and is not a file");
 }
 
 void Runner::expect_gauges(const Line& l) {
@@ -890,7 +740,7 @@ void Runner::expect_import(const Line& l) {
 std::vector<std::string> Runner::calls_made() {
   std::vector<std::string> found;
   for (const ServiceCall& c : host().element_calls())
-    found.push_back(std::to_string(c.slot) + " " + describe(c.element) + (c.extra != 0 ? " " + hex_text(c.extra) : ""));
+    found.push_back(std::to_string(c.slot) + " " + describe_element(host(), c.element) + (c.extra != 0 ? " " + hex_text(c.extra) : ""));
   return found;
 }
 
@@ -918,22 +768,37 @@ void Runner::print_calls(const Line& l) {
   for (const std::string& f : calls_made()) out_ << "call " << f << "\n";
 }
 
-// The gauge's tree as the module defines it: one line per element, indented by its depth,
-// with its kind, bitmap, face position and whether it starts hidden.
 void Runner::print_tree(const Line& l) {
   words(l, 3, 3);
-  PlacedGauge& g = gauge(l.words[2]);
-  auto& slots = g.instance->elements();
-  out_ << gauge_reference(g) << " tree:\n";
-  for (size_t i = 0; i < slots.size(); ++i) {
-    const ELEMENT_HEADER* e = slots[i].source;
-    out_ << std::string(2 * static_cast<size_t>(slots[i].depth), ' ') << "@" << i << " "
-         << element_kind_name(e->kind) << " ";
-    if (e->kind == ELEMENT_KIND_STRING) out_ << reinterpret_cast<const ELEMENT_STRING*>(e)->max_chars << " chars";
-    else out_ << hex_text(e->bitmap);
-    out_ << " at " << e->position.x << "," << e->position.y << ((e->image_flags & IMAGE_HIDDEN) ? " hidden" : "")
-         << "\n";
+  out_ << tree_text(gauge(l.words[2]));
+}
+
+// MODULE!GAUGE names a gauge of the module's table (loading the module if need be); a
+// placed gauge's reference names the template it was made from.
+void Runner::print_definition(const Line& l) {
+  words(l, 3, 3);
+  const std::string& ref = l.words[2];
+  const GAUGEHDR* header = nullptr;
+  std::string module_name;
+  if (PlacedGauge* g = host_ && host_->panel_loaded() ? host_->find_gauge(ref) : nullptr) {
+    header = g->instance->source();
+    module_name = g->module->name;
+  } else if (size_t bang = ref.find('!'); bang != std::string::npos) {
+    LoadedModule& m = module(ref.substr(0, bang));
+    header = m.library->find_gauge(ref.substr(bang + 1));
+    if (header == nullptr) error("module " + m.name + " has no gauge " + quote_text(ref.substr(bang + 1)));
+    module_name = m.name;
+  } else {
+    error("print definition takes MODULE!GAUGE or a gauge of the panel, found " + quote_text(ref));
   }
+  std::string text, why;
+  if (!definition_text(module_name, *header, text, why)) failure("the module misbehaved:\n  " + why);
+  out_ << text;
+}
+
+void Runner::print_linkage(const Line& l) {
+  words(l, 3, 3);
+  out_ << linkage_text(*module(l.words[2]).library);
 }
 
 void Runner::print_element(const Line& l) {

@@ -26,11 +26,23 @@
 //   expect gauges MODULE N, expect import MODULE
 //   routines MODULE!GAUGE RESOURCE PHASE, expect calls ... end
 //   print events | GAUGE[@N] | var TOKEN | block NAME OFFSET LENGTH | file PATH
-//        | gauges MODULE | calls | tree GAUGE
+//        | gauges MODULE | calls | tree GAUGE | definition MODULE!GAUGE | definition GAUGE
+//        | linkage MODULE
 //   echo TEXT
 //
 // A number in an expectation must match exactly; with a leading ~ it must match to the
-// digits written (~124.2 accepts 124.15 up to 124.25).
+// digits written (~124.2 accepts 124.15 up to 124.25). set and hold take nan, inf and -inf
+// for ordinary variables; the time-driven tokens only what they can show.
+//
+// Every value a card hands on is checked against the range of what takes it (a module's
+// 32-bit point, an event argument, a block's type, the frames and the simulated time a run
+// may reach), so a card cannot make the host convert a number it does not hold. Paths in the
+// simulator's folder mean the same file natively and under Wine.
+//
+// This is the runner: it reads the card, runs each command against one Host and counts the
+// checks. The words and matchers are in scenario_syntax.h, the typed block values in
+// scenario_blocks.h, what is printed about gauges and elements in element_report.h.
+// A run stops at the first failed check (exit 1) or malformed line (exit 2) and says where.
 
 #include <filesystem>
 #include <ostream>

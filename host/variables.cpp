@@ -1,6 +1,39 @@
 #include "host/variables.h"
 
+#include <cmath>
+
 namespace gaugehost {
+namespace {
+
+// What each time-driven token can show; the simulation time is any finite number of seconds.
+struct TimeRange {
+  uint32_t token;
+  double lo, hi;
+  const char* values;
+};
+
+constexpr TimeRange TIME_RANGES[] = {
+    {TOKEN_TICK_COUNT, 0, 65535, "a whole number 0 .. 65535"},
+    {TOKEN_CLOCK_HOURS, 0, 23, "a whole number 0 .. 23"},
+    {TOKEN_CLOCK_MINUTES, 0, 59, "a whole number 0 .. 59"},
+    {TOKEN_CLOCK_SECONDS, 0, 59, "a whole number 0 .. 59"},
+};
+
+bool fits_time_token(uint32_t token, double value) {
+  if (token == TOKEN_SIM_TIME) return std::isfinite(value);
+  for (const TimeRange& r : TIME_RANGES)
+    if (r.token == token) return value >= r.lo && value <= r.hi && value == std::floor(value);
+  return true;
+}
+
+}  // namespace
+
+const char* Variables::time_token_values(uint32_t token) {
+  if (token == TOKEN_SIM_TIME) return "a finite number of seconds";
+  for (const TimeRange& r : TIME_RANGES)
+    if (r.token == token) return r.values;
+  return nullptr;
+}
 
 bool Variables::is_time_token(uint32_t token) {
   return token == TOKEN_TICK_COUNT || token == TOKEN_CLOCK_HOURS ||
@@ -31,22 +64,28 @@ void Variables::set_clock(int64_t seconds_of_day) {
   clock_base_ = ((seconds_of_day % 86400 * TIME_UNITS_PER_SECOND - elapsed_) % DAY + DAY) % DAY;
 }
 
-void Variables::set(uint32_t token, double value) {
+bool Variables::set(uint32_t token, double value) {
+  if (!fits_time_token(token, value)) return false;
+  if (!is_time_token(token)) {
+    values_[token] = value;
+    ramps_.erase(token);
+    return true;
+  }
+  if (token == TOKEN_SIM_TIME) {
+    sim_time_base_ = value - static_cast<double>(elapsed_) / TIME_UNITS_PER_SECOND;
+    return true;
+  }
+  // A whole number within the token's range: exact as an integer.
+  int64_t v = static_cast<int64_t>(value);
   int64_t clock_seconds = clock_units() / TIME_UNITS_PER_SECOND % 86400;
   int64_t h = clock_seconds / 3600, m = clock_seconds / 60 % 60, s = clock_seconds % 60;
-  int64_t v = static_cast<int64_t>(value);
   switch (token) {
-    case TOKEN_TICK_COUNT: tick_base_ = v - elapsed_ / TIME_UNITS_PER_TICK; return;
-    case TOKEN_CLOCK_HOURS: set_clock(v * 3600 + m * 60 + s); return;
-    case TOKEN_CLOCK_MINUTES: set_clock(h * 3600 + v * 60 + s); return;
-    case TOKEN_CLOCK_SECONDS: set_clock(h * 3600 + m * 60 + v); return;
-    case TOKEN_SIM_TIME:
-      sim_time_base_ = value - static_cast<double>(elapsed_) / TIME_UNITS_PER_SECOND;
-      return;
-    default:
-      values_[token] = value;
-      ramps_.erase(token);
+    case TOKEN_TICK_COUNT: tick_base_ = v - elapsed_ / TIME_UNITS_PER_TICK; break;
+    case TOKEN_CLOCK_HOURS: set_clock(v * 3600 + m * 60 + s); break;
+    case TOKEN_CLOCK_MINUTES: set_clock(h * 3600 + v * 60 + s); break;
+    case TOKEN_CLOCK_SECONDS: set_clock(h * 3600 + m * 60 + v); break;
   }
+  return true;
 }
 
 bool Variables::apply(uint32_t token, double value) {
@@ -56,9 +95,10 @@ bool Variables::apply(uint32_t token, double value) {
   return true;
 }
 
-void Variables::hold(uint32_t token, double value) {
-  set(token, value);
+bool Variables::hold(uint32_t token, double value) {
+  if (!set(token, value)) return false;
   held_.insert(token);
+  return true;
 }
 
 void Variables::free(uint32_t token) { held_.erase(token); }
@@ -75,7 +115,8 @@ bool Variables::ramp(uint32_t token, double target, int64_t duration) {
 }
 
 void Variables::advance(int64_t units) {
-  elapsed_ += units;
+  if (units < 0) return;
+  elapsed_ = units > MAX_SIMULATED_TIME - elapsed_ ? MAX_SIMULATED_TIME : elapsed_ + units;
   for (auto it = ramps_.begin(); it != ramps_.end();) {
     const Ramp& r = it->second;
     int64_t done = elapsed_ - r.start;

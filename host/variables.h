@@ -15,6 +15,10 @@ namespace gaugehost {
 constexpr int64_t TIME_UNITS_PER_SECOND = 18'000'000;
 constexpr int64_t TIME_UNITS_PER_TICK = TIME_UNITS_PER_SECOND / 18;  // 18 ticks per second
 
+// The longest simulated time a run may reach, about 31.7 years: the counters built on it
+// stay far inside their range. Simulated time stops there.
+constexpr int64_t MAX_SIMULATED_TIME = 1'000'000'000 * TIME_UNITS_PER_SECOND;
+
 // Tokens driven by simulated time.
 constexpr uint32_t TOKEN_TICK_COUNT = 0x1;     // 18 per second, wrapping at 65536
 constexpr uint32_t TOKEN_CLOCK_HOURS = 0x3;
@@ -27,12 +31,14 @@ class Variables {
   double get(uint32_t token) const;
 
   // Sets a variable; for a time-driven token, moves its counter so that it reads `value` now.
-  void set(uint32_t token, double value);
+  // Any value fits an ordinary variable, NaN and the infinities too. A time-driven token
+  // takes only what it can show (time_token_values); false, and nothing changes, otherwise.
+  bool set(uint32_t token, double value);
 
   // A change made by a key event: refused (false) while the variable is held.
   bool apply(uint32_t token, double value);
 
-  void hold(uint32_t token, double value);  // set, and keep it there against events and ramps
+  bool hold(uint32_t token, double value);  // set, and keep it there against events and ramps
   void free(uint32_t token);
   bool is_held(uint32_t token) const { return held_.count(token) != 0; }
 
@@ -40,12 +46,16 @@ class Variables {
   // time units; false if the variable is held or runs on time.
   bool ramp(uint32_t token, double target, int64_t duration);
 
-  void advance(int64_t units);
+  void advance(int64_t units);  // at most up to MAX_SIMULATED_TIME
   int64_t now() const { return elapsed_; }
 
   // Sets the clock to the start of that second of the day, now.
   void set_clock(int64_t seconds_of_day);
   static bool is_time_token(uint32_t token);
+
+  // What a time-driven token takes, for messages: "a whole number 0 .. 59"; null for any
+  // other token.
+  static const char* time_token_values(uint32_t token);
 
  private:
   struct Ramp {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using gaugehost::apply_event;
+using gaugehost::MAX_SIMULATED_TIME;
 using gaugehost::TIME_UNITS_PER_SECOND;
 using gaugehost::TIME_UNITS_PER_TICK;
 using gaugehost::Variables;
@@ -92,4 +96,64 @@ TEST(Variables, SettingTheClockStartsAWholeSecond) {
   v.advance(TIME_UNITS_PER_TICK);
   EXPECT_EQ(v.get(0x5), 59);                  // the 18th tick starts the next one
   EXPECT_EQ(v.get(0x4), 35);
+}
+
+TEST(Variables, OrdinaryVariablesTakeAnyValueTimeTokensOnlyWhatTheyCanShow) {
+  constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double INF = std::numeric_limits<double>::infinity();
+  struct Case {
+    uint32_t token;
+    double value;
+    bool taken;
+  } cases[] = {
+      {0x7001, NaN, true},      // hostile values for a module to cope with
+      {0x7001, INF, true},
+      {0x7001, -INF, true},
+      {0x7001, 1e300, true},
+      {0x1, 65535, true},       // the tick counter: whole numbers 0 .. 65535
+      {0x1, 65536, false},
+      {0x1, -1, false},
+      {0x1, 9.3e18, false},     // beyond 64 bits
+      {0x1, NaN, false},
+      {0x3, 23, true},          // the clock: hours 0 .. 23
+      {0x3, 24, false},
+      {0x3, 1e19, false},
+      {0x4, 59, true},          // minutes 0 .. 59
+      {0x4, -INF, false},
+      {0x5, 0, true},           // seconds 0 .. 59
+      {0x5, 59.5, false},
+      {0x5, 60, false},
+      {0x5, NaN, false},        // once moved the clock to 20:29:52
+      {0x22d, -1e300, true},    // the simulation time: any finite number of seconds
+      {0x22d, INF, false},
+      {0x22d, NaN, false},
+  };
+  for (const Case& c : cases) {
+    Variables v;
+    v.advance(TIME_UNITS_PER_TICK * 5);
+    double before[] = {v.get(0x1), v.get(0x3), v.get(0x4), v.get(0x5), v.get(0x22d)};
+    EXPECT_EQ(v.set(c.token, c.value), c.taken) << std::hex << c.token << " " << c.value;
+    if (c.taken) {
+      double now = v.get(c.token);
+      EXPECT_TRUE(std::isnan(c.value) ? std::isnan(now) : now == c.value) << std::hex << c.token;
+    } else {
+      double after[] = {v.get(0x1), v.get(0x3), v.get(0x4), v.get(0x5), v.get(0x22d)};
+      for (int i = 0; i < 5; ++i) EXPECT_EQ(after[i], before[i]) << std::hex << c.token << " " << c.value;
+      EXPECT_FALSE(v.hold(c.token, c.value));
+      EXPECT_FALSE(v.is_held(c.token));
+    }
+  }
+}
+
+TEST(Variables, SimulatedTimeStopsAtItsEnd) {
+  Variables v;
+  v.set_clock(0);
+  v.advance(MAX_SIMULATED_TIME - TIME_UNITS_PER_SECOND);
+  v.advance(MAX_SIMULATED_TIME);               // would pass the end
+  EXPECT_EQ(v.now(), MAX_SIMULATED_TIME);
+  EXPECT_EQ(v.get(0x22d), 1e9);                // 10^9 seconds
+  // 10^9 s = 11574 days, 1 hour, 46 minutes, 40 seconds.
+  EXPECT_EQ(v.get(0x3), 1);
+  EXPECT_EQ(v.get(0x4), 46);
+  EXPECT_EQ(v.get(0x5), 40);
 }

@@ -63,3 +63,33 @@ TEST(MouseAreas, AnEmptyListTakesNoClick) {
   MOUSERECT none[] = {end_of_list()};
   EXPECT_EQ(area_at(none, {0, 0}), nullptr);
 }
+
+TEST(MouseAreas, PointsAndBoxesAtTheEdgeOfTheRangeDoNotWrapAround) {
+  // A parent at the far right whose child reaches past the 32-bit range: in 32 bits a click
+  // at the far left would wrap around into it.
+  MOUSERECT far_out[] = {
+      parent(),
+      click({INT32_MIN, INT32_MIN, 10, 10}, CURSOR_HAND, any),  // 1: the far top left
+      parent(0, {INT32_MAX - 100, 0, INT32_MAX, 100}),           // 2
+      click({0, 0, 200, 100}, CURSOR_HAND, any),                 // 3: face 2^31 - 101 .. 2^31 + 98
+      end_parent(),
+      end_parent(),
+      end_of_list(),
+  };
+  struct Case {
+    PIXPOINT p;
+    int area;
+  } cases[] = {
+      {{INT32_MIN, INT32_MIN}, 1},          // the corner of the far top left area
+      {{INT32_MIN + 9, INT32_MIN + 9}, 1},
+      {{INT32_MIN + 10, INT32_MIN}, -1},    // one past it
+      {{INT32_MAX - 50, 50}, 3},            // child 3
+      {{INT32_MAX, 99}, 3},
+      {{INT32_MIN + 50, 50}, -1},           // not child 3: 2^32 away from it
+      {{INT32_MAX, INT32_MAX}, -1},
+  };
+  for (const Case& c : cases) {
+    const MOUSERECT* hit = area_at(far_out, c.p);
+    EXPECT_EQ(hit == nullptr ? -1 : static_cast<int>(hit - far_out), c.area) << c.p.x << "," << c.p.y;
+  }
+}
