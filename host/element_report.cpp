@@ -70,7 +70,7 @@ ElementText element_text(const ELEMENT_HEADER* e) {
   switch (e->kind) {
     case ELEMENT_KIND_NEEDLE: {
       auto* n = reinterpret_cast<const ELEMENT_NEEDLE*>(e);
-      add(s, source(n->source) + " marks " + dec(n->mark_count) + " turn " + real(n->max_degrees_per_tick) +
+      add(s, source(n->source) + " marks " + dec(n->mark_count) + " turn " + dec(n->max_deg_per_tick) +
                  " callback " + yes_no(n->callback != nullptr));
       for (uint32_t i = 0; n->marks != nullptr && i < n->mark_count; ++i)
         t.sub_lines.push_back("mark " + real(n->marks[i].value) + " at " + point(n->marks[i].at));

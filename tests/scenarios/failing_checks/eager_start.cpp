@@ -3,22 +3,27 @@
 // import check must see it (import.scn).
 
 #include "framework/define.h"
-#include "framework/services.h"
+#include "framework/simulator.h"
 
 namespace {
 
 using namespace gauge;
 
-void GAUGE_CALL eager_start() { host::send(0x1F600, 1); }
+constexpr sim::Event EAGER_EVENT{0x1F600};
+
+void GAUGE_CALL eager_start() { sim::send(EAGER_EVENT, 1); }
 
 GAUGE_TREE(face_tree, {{0, image(0x100)}});
-MOUSERECT face_mouse[] = {parent(), end_parent(), end_of_list()};
+MOUSE_LIST(face_mouse, {parent(), end_parent()});
 
-constinit GAUGEHDR Eager_face = gauge_header("Eager_face", 10, face_tree, face_mouse);
+constinit GAUGEHDR Eager_face = gauge_header({"Eager_face", 10}, face_tree, face_mouse);
 
 }  // namespace
 
-MODULE_EXPORT constinit MODULE_LINKAGE<1> Linkage = {
+extern "C" {
+MODULE_EXPORT extern MODULE_LINKAGE<1> Linkage;
+}
+constinit MODULE_LINKAGE<1> Linkage = {
     {MODULE_LINKAGE_ID, eager_start, frame::module_end, 0, 0, MODULE_VERSION_2004},
     {&Eager_face, nullptr},
 };

@@ -25,7 +25,7 @@ GAUGEHDR header(const char* name, uint32_t width, Tree<N>& tree, MOUSERECT* mous
   GAUGEHDR g{};
   g.version = GAUGE_HEADER_VERSION;
   g.name = name;
-  g.element_list = tree.top;
+  g.element_list = tree.tail.top;
   g.query = g.initialize = g.update = g.draw = g.kill = routine;
   g.install = g.generate = routine_with;
   g.default_width_mm = width;
@@ -40,18 +40,20 @@ NONLINEARITY example_marks[] = {{{237, 415}, 0}, {{146, 394}, 40}};
 
 GAUGE_TREE(example_tree, {
     {0, image(0x1000)},
-    {1, needle(0x1005, {235, 231}, {179, 37}).var(0x3D).marks(example_marks).turn(6).calls(needle_cb)},
-    {2, icon(0x1010, {80, 22}, 2).flags(IMAGE_HIDDEN).calls(icon_cb)},
-    {1, text({260, 210}, {125, 60}, 4).vars(0x4B, 0x28, 0x36).style({"Arial", 700, 0xFFFFFF, 0x0, 0x5C5C5C})
-            .calls(text_cb)},
-    {1, sprite(0x10A0, {16, 16}, {139, 139}).fails(fails_attitude).y(0x4E, 2).calls_y(sprite_cb).rotation(0x50, -1)},
+    {1, needle(0x1005, at{235, 231}, pivot{179, 37}).var(sim::Var{0x3D}).marks(example_marks)
+            .max_deg_per_tick(6).calls(needle_cb)},
+    {2, icon(0x1010, at{80, 22}, images{2}).flags(IMAGE_HIDDEN).calls(icon_cb)},
+    {1, text(at{260, 210}, size{125, 60}, 4).vars(sim::Var{0x4B}, sim::Var{0x28}, sim::Var{0x36})
+            .style({"Arial", 700, 0xFFFFFF, 0x0, 0x5C5C5C}).calls(text_cb)},
+    {1, sprite(0x10A0, at{16, 16}, centre{139, 139}).fails(fails_attitude).y(sim::Var{0x4E}, 2)
+            .calls_y(sprite_cb).rotation(sim::Var{0x50}, -1)},
 });
 
 MOUSERECT example_mouse[] = {
     parent(0xAB02),
     parent(0xAB02, {0, 0, 38, 18}),
     closing(MOUSE_END_PARENT),
-    click_event_repeat({10, 390, 35, 75}, CURSOR_DOWN, 0x1015C),
+    click_event_repeat({10, 390, 35, 75}, CURSOR_DOWN, sim::Event{0x1015C}),
     click({3, 19, 94, 33}, CURSOR_HAND, mouse_cb),
     closing(MOUSE_END_PARENT),
     closing(MOUSE_END_OF_LIST),
@@ -66,18 +68,18 @@ constexpr ElementDef odd_face() {
   d.r.header.reserved = 0x2;
   return d;
 }
-constexpr FAILURE_RECORD two_failures[] = {{3, 1}, {21, 3}, {0, 0}};
+constexpr FAILURE_RECORD two_failures[] = {{3, 1, nullptr}, {21, 3, nullptr}, {0, 0, nullptr}};
 constexpr HIGHLIGHT digits_lit[] = {{1, 0, 2}, {2, 3, 3}, {0, 0, 0}};
 
 GAUGE_TREE(rest_tree, {
     {0, odd_face()},
-    {1, slider(0x2001, {5, 6}).x(0x10, 0.5).calls_y(slider_cb).fails(two_failures)},
-    {1, moving(0x2002, {7, 8}).x(0x11, -10, 10).y(0x12, 0, 2.5)},
-    {1, text({1, 2}, {30, 10}, 4).highlights(digits_lit)},
-    {1, sprite(0x2003, {0, 0}, {0, 0}).texture(1.05f)},
+    {1, slider(0x2001, at{5, 6}).x(sim::Var{0x10}, 0.5).calls_y(slider_cb).fails(two_failures)},
+    {1, moving(0x2002, at{7, 8}).x(sim::Var{0x11}, range{-10, 10}).y(sim::Var{0x12}, range{0, 2.5})},
+    {1, text(at{1, 2}, size{30, 10}, 4).highlights(digits_lit)},
+    {1, sprite(0x2003, at{0, 0}, centre{0, 0}).texture(1.05f)},
 });
 
-constexpr TOOLTIP_ARG feet[] = {tooltip_arg(0x4c, 0.25)};
+constexpr TOOLTIP_ARG feet[] = {tooltip_arg(sim::Var{0x4c}, 0.25)};
 
 MOUSERECT rest_mouse[] = {
     parent(),
@@ -144,8 +146,8 @@ TEST(ElementReport, TheFieldsTheExampleLeavesOut) {
             "parent box 0,0,0,0 cursor -1 help 0x0 flags 0x0 event 0x0 function no\n"
             "  tooltip box 0,0,0,0 cursor -1 help 0x0 args 1 format \"%1!d! ft\"\n"
             "      arg var 0x4C scale 0.25\n"
-            "end-parent box 0,0,0,0 cursor 0 help 0x0 flags 0x0 event 0x0 function no\n"
-            "end box 0,0,0,0 cursor 0 help 0x0 flags 0x0 event 0x0 function no\n");
+            "end-parent box 0,0,0,0 cursor -1 help 0x0 flags 0x0 event 0x0 function no\n"
+            "end box 0,0,0,0 cursor -1 help 0x0 flags 0x0 event 0x0 function no\n");
 }
 
 TEST(ElementReport, AMouseListWithoutItsEndIsAFault) {
