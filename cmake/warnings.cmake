@@ -5,6 +5,7 @@ option(WARNINGS_AS_ERRORS "Treat warnings as errors" ON)
 function(project_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wcast-qual -Wformat=2 -Wundef
+    -Wconversion -Wsign-conversion -Wold-style-cast -Wdouble-promotion
     -Wno-missing-field-initializers  # records are built field by field; unset fields are 0 by design
   )
   if(WARNINGS_AS_ERRORS)

@@ -167,8 +167,9 @@ std::string tree_text(const PlacedGauge& g) {
   std::string s = gauge_reference(g) + " tree:\n";
   for (size_t i = 0; i < slots.size(); ++i) {
     const ELEMENT_HEADER* e = slots[i].source;
-    s += std::string(2 * static_cast<size_t>(slots[i].depth), ' ') + "@" + std::to_string(i) + " " +
-         element_kind_name(e->kind) + " ";
+    s += std::string(2 * static_cast<size_t>(slots[i].depth), ' ') + "@" + std::to_string(i) + " ";
+    if (slots[i].name != nullptr) s += std::string(slots[i].name) + " ";
+    s += std::string(element_kind_name(e->kind)) + " ";
     if (e->kind == ELEMENT_KIND_STRING)
       s += std::to_string(reinterpret_cast<const ELEMENT_STRING*>(e)->max_chars) + " chars";
     else

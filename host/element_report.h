@@ -10,7 +10,8 @@
 //           | slider X Y | moving X Y | sprite X Y ROTATION | image, then " hidden" if hidden;
 //       Ref@N KIND not updated before its first frame;
 //   - tree_text: the element tree as the module defines it, one line per element, indented
-//     two blanks per depth: kind, bitmap (a text: its characters), face position, hidden;
+//     two blanks per depth: its name where its row has one, kind, bitmap (a text: its
+//     characters), face position, hidden;
 //   - describe_element: names the element a service was called on;
 //   - definition_text: every field of a gauge's definition that the simulator reads, as the
 //     module's own tables hold it (not an instance): the header, the elements depth first

@@ -262,19 +262,30 @@ PlacedGauge& Runner::gauge(const std::string& reference) {
   return *g;
 }
 
+// An element is written GAUGE@INDEX, its depth-first index, or GAUGE@NAME, the short name
+// its row carries in the module's tree table.
 Runner::ElementRef Runner::element(const std::string& reference) {
   size_t at = reference.rfind('@');
-  if (at == std::string::npos) error("an element is written GAUGE@INDEX, found " + quote_text(reference));
+  if (at == std::string::npos) error("an element is written GAUGE@INDEX or GAUGE@NAME, found " + quote_text(reference));
   PlacedGauge& g = gauge(reference.substr(0, at));
-  int64_t index = -1;
-  std::string digits = reference.substr(at + 1);
-  auto r = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-  if (r.ec != std::errc() || r.ptr != digits.data() + digits.size() || index < 0)
-    error("an element index is a whole number, found " + quote_text(digits));
-  size_t count = g.instance->elements().size();
-  if (static_cast<uint64_t>(index) >= count)
-    error(g.name + " has " + std::to_string(count) + " elements (0 .. " + std::to_string(count - 1) + ")");
-  return {&g, static_cast<size_t>(index), gauge_reference(g) + "@" + std::to_string(index)};
+  const std::string which = reference.substr(at + 1);
+  const std::vector<ElementSlot>& slots = g.instance->elements();
+  size_t index = slots.size();
+  if (!which.empty() && !(which[0] >= '0' && which[0] <= '9')) {
+    for (size_t i = 0; i < slots.size(); ++i)
+      if (slots[i].name != nullptr && which == slots[i].name) index = i;
+    if (index == slots.size()) error(g.name + " has no element named " + quote_text(which));
+  } else {
+    int64_t n = -1;
+    auto r = std::from_chars(which.data(), which.data() + which.size(), n);
+    if (r.ec != std::errc() || r.ptr != which.data() + which.size() || n < 0)
+      error("an element index is a whole number, found " + quote_text(which));
+    if (static_cast<uint64_t>(n) >= slots.size())
+      error(g.name + " has " + std::to_string(slots.size()) + " elements (0 .. " + std::to_string(slots.size() - 1) +
+            ")");
+    index = static_cast<size_t>(n);
+  }
+  return {&g, index, gauge_reference(g) + "@" + std::to_string(index)};
 }
 
 std::vector<unsigned char>& Runner::block(const std::string& name) {
@@ -625,7 +636,11 @@ void Runner::print_events(const Line& l) {
   words(l, 2, 2);
   std::vector<KeyEvent> seen = take_events();
   if (seen.empty()) out_ << "events: none\n";
-  for (const KeyEvent& k : seen) out_ << "event " << event_text(k) << "\n";
+  for (const KeyEvent& k : seen) {
+    out_ << "event " << event_text(k);
+    if (sim::find_event(k.event) != nullptr) out_ << " (" << hex_text(k.event) << ")";
+    out_ << "\n";
+  }
 }
 
 void Runner::expect_count(const Line& l) {
@@ -663,10 +678,10 @@ void Runner::print_block(const Line& l) {
     error("the block " + quote_text(l.words[2]) + " holds " + std::to_string(b.size()) + " bytes");
   static const char digits[] = "0123456789abcdef";
   std::string s = "block " + quote_text(l.words[2]) + " " + std::to_string(offset) + ":";
-  for (int64_t i = 0; i < length; ++i) {
+  for (size_t i = static_cast<size_t>(offset); i < static_cast<size_t>(offset + length); ++i) {
     s += ' ';
-    s += digits[b[offset + i] >> 4];
-    s += digits[b[offset + i] & 15];
+    s += digits[b[i] >> 4];
+    s += digits[b[i] & 15];
   }
   out_ << s << "\n";
 }

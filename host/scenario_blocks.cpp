@@ -38,7 +38,7 @@ double read_block_value(const BlockType& t, const unsigned char* at) {
       uint32_t bits = static_cast<uint32_t>(u);
       float f;
       std::memcpy(&f, &bits, 4);
-      return f;
+      return static_cast<double>(f);
     }
     double d;
     std::memcpy(&d, &u, 8);
@@ -55,7 +55,7 @@ bool write_block_value(const BlockType& t, double v, unsigned char* at) {
     if (t.size == 4) {
       // A finite double beyond the floats would be undefined to convert; the infinities
       // and NaN have floats of their own.
-      if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) return false;
+      if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) return false;
       float f = static_cast<float>(v);
       uint32_t bits;
       std::memcpy(&bits, &f, 4);

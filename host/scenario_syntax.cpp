@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/vocabulary.h"
 #include "host/needle.h"
 #include "host/text.h"
 
@@ -135,9 +136,27 @@ bool matches_angle(const Expected& e, double found_degrees) {
   return diff <= e.tolerance || 360 - diff <= e.tolerance;
 }
 
+namespace {
+
+// A word that starts with a letter names an entry of the vocabulary.
+bool is_name(const std::string& s) {
+  return !s.empty() && ((s[0] >= 'a' && s[0] <= 'z') || (s[0] >= 'A' && s[0] <= 'Z'));
+}
+
+}  // namespace
+
 bool parse_token(const std::string& s, uint32_t& token, std::string& why) {
+  if (is_name(s)) {
+    const sim::VariableEntry* v = sim::find_variable(s);
+    if (v == nullptr) {
+      why = "the vocabulary has no variable named " + quote_text(s);
+      return false;
+    }
+    token = v->token;
+    return true;
+  }
   double v = 0;
-  if (parse_number(s, v) != Parsed::OK) why = "a token must be a number, found " + quote_text(s);
+  if (parse_number(s, v) != Parsed::OK) why = "a token must be a number or a variable's name, found " + quote_text(s);
   else if (v != std::floor(v)) why = "a token must be a whole number";
   else if (v < 0 || v > 0xFFFFFFFF) why = "a token is 0 .. 0xFFFFFFFF";
   else why.clear();
@@ -147,6 +166,11 @@ bool parse_token(const std::string& s, uint32_t& token, std::string& why) {
 }
 
 bool parse_event(const std::string& s, uint32_t& event) {
+  if (is_name(s)) {
+    const sim::EventEntry* e = sim::find_event(s);
+    if (e != nullptr) event = e->id;
+    return e != nullptr;
+  }
   double v = 0;
   if (parse_number(s, v) != Parsed::OK || v != std::floor(v) || v < 0x10000 || v > 0xFFFFFFFF) return false;
   event = static_cast<uint32_t>(v);
@@ -157,7 +181,7 @@ bool parse_event_pattern(const std::string& s, EventPattern& e, std::string& why
   e = {0, true, 0};
   size_t eq = s.find('=');
   if (!parse_event(s.substr(0, eq), e.event)) {
-    why = "an event is written 0xNNNNN or 0xNNNNN=ARGUMENT, found " + quote_text(s);
+    why = "an event is written 0xNNNNN or NAME, then =ARGUMENT or nothing, found " + quote_text(s);
     return false;
   }
   if (eq == std::string::npos) return true;
@@ -176,7 +200,10 @@ bool matches(const EventPattern& p, const KeyEvent& k) {
   return p.event == k.event && (p.any_argument || p.argument == k.argument);
 }
 
-std::string event_text(const KeyEvent& k) { return hex_text(k.event) + "=" + std::to_string(k.argument); }
+std::string event_text(const KeyEvent& k) {
+  const sim::EventEntry* e = sim::find_event(k.event);
+  return (e != nullptr ? std::string(e->name) : hex_text(k.event)) + "=" + std::to_string(k.argument);
+}
 
 bool parse_clock(const std::string& s, int64_t& seconds_of_day) {
   int field[3] = {0, 0, 0};

@@ -19,8 +19,11 @@
 //   - matches: NaN matches NaN only, an infinity the same infinity only.
 //   - matches_angle: the same for a needle's angle in degrees, as a direction on the face:
 //     359.9 is 0.1 from 0, and -30 is 330.
-//   - parse_token: every token a card names; parse_event: every key event a card names.
+//   - parse_token: every token a card names, as a number or by its name in the vocabulary
+//     (clock_second); parse_event: every key event a card names, the same way
+//     (battery_master_toggle).
 //   - parse_event_pattern: EVENT or EVENT=ARGUMENT; without an argument any argument matches.
+//   - event_text: an event as the host prints it, by its name where the vocabulary has one.
 //   - parse_clock: H:M:S or HH:MM:SS of a day, nothing before or after.
 //   - check_sim_path: a path inside the simulator's folder that means the same file on every
 //     platform.
@@ -77,7 +80,7 @@ struct EventPattern {
 bool parse_event_pattern(const std::string& s, EventPattern& e, std::string& why);
 bool matches(const EventPattern& p, const KeyEvent& k);
 
-std::string event_text(const KeyEvent& k);  // 0x1F200=15015
+std::string event_text(const KeyEvent& k);  // battery_master_toggle=0, 0x1F200=15015
 
 // The second of the day, 0 .. 86399; false when `s` is not a time of day.
 bool parse_clock(const std::string& s, int64_t& seconds_of_day);

@@ -13,14 +13,14 @@ struct TimeRange {
 };
 
 constexpr TimeRange TIME_RANGES[] = {
-    {TOKEN_TICK_COUNT, 0, 65535, "a whole number 0 .. 65535"},
-    {TOKEN_CLOCK_HOURS, 0, 23, "a whole number 0 .. 23"},
-    {TOKEN_CLOCK_MINUTES, 0, 59, "a whole number 0 .. 59"},
-    {TOKEN_CLOCK_SECONDS, 0, 59, "a whole number 0 .. 59"},
+    {sim::var::tick_count.token, 0, 65535, "a whole number 0 .. 65535"},
+    {sim::var::clock_hour.token, 0, 23, "a whole number 0 .. 23"},
+    {sim::var::clock_minute.token, 0, 59, "a whole number 0 .. 59"},
+    {sim::var::clock_second.token, 0, 59, "a whole number 0 .. 59"},
 };
 
 bool fits_time_token(uint32_t token, double value) {
-  if (token == TOKEN_SIM_TIME) return std::isfinite(value);
+  if (token == sim::var::simulation_time_s.token) return std::isfinite(value);
   for (const TimeRange& r : TIME_RANGES)
     if (r.token == token) return value >= r.lo && value <= r.hi && value == std::floor(value);
   return true;
@@ -29,15 +29,15 @@ bool fits_time_token(uint32_t token, double value) {
 }  // namespace
 
 const char* Variables::time_token_values(uint32_t token) {
-  if (token == TOKEN_SIM_TIME) return "a finite number of seconds";
+  if (token == sim::var::simulation_time_s.token) return "a finite number of seconds";
   for (const TimeRange& r : TIME_RANGES)
     if (r.token == token) return r.values;
   return nullptr;
 }
 
 bool Variables::is_time_token(uint32_t token) {
-  return token == TOKEN_TICK_COUNT || token == TOKEN_CLOCK_HOURS ||
-         token == TOKEN_CLOCK_MINUTES || token == TOKEN_CLOCK_SECONDS || token == TOKEN_SIM_TIME;
+  return token == sim::var::tick_count.token || token == sim::var::clock_hour.token ||
+         token == sim::var::clock_minute.token || token == sim::var::clock_second.token || token == sim::var::simulation_time_s.token;
 }
 
 int64_t Variables::clock_units() const { return clock_base_ + elapsed_; }
@@ -45,12 +45,12 @@ int64_t Variables::clock_units() const { return clock_base_ + elapsed_; }
 double Variables::get(uint32_t token) const {
   int64_t clock_seconds = clock_units() / TIME_UNITS_PER_SECOND;
   switch (token) {
-    case TOKEN_TICK_COUNT:
+    case sim::var::tick_count.token:
       return static_cast<double>(((tick_base_ + elapsed_ / TIME_UNITS_PER_TICK) % 65536 + 65536) % 65536);
-    case TOKEN_CLOCK_HOURS: return static_cast<double>(clock_seconds / 3600 % 24);
-    case TOKEN_CLOCK_MINUTES: return static_cast<double>(clock_seconds / 60 % 60);
-    case TOKEN_CLOCK_SECONDS: return static_cast<double>(clock_seconds % 60);
-    case TOKEN_SIM_TIME:
+    case sim::var::clock_hour.token: return static_cast<double>(clock_seconds / 3600 % 24);
+    case sim::var::clock_minute.token: return static_cast<double>(clock_seconds / 60 % 60);
+    case sim::var::clock_second.token: return static_cast<double>(clock_seconds % 60);
+    case sim::var::simulation_time_s.token:
       return sim_time_base_ + static_cast<double>(elapsed_) / TIME_UNITS_PER_SECOND;
     default: {
       auto it = values_.find(token);
@@ -71,7 +71,7 @@ bool Variables::set(uint32_t token, double value) {
     ramps_.erase(token);
     return true;
   }
-  if (token == TOKEN_SIM_TIME) {
+  if (token == sim::var::simulation_time_s.token) {
     sim_time_base_ = value - static_cast<double>(elapsed_) / TIME_UNITS_PER_SECOND;
     return true;
   }
@@ -80,10 +80,10 @@ bool Variables::set(uint32_t token, double value) {
   int64_t clock_seconds = clock_units() / TIME_UNITS_PER_SECOND % 86400;
   int64_t h = clock_seconds / 3600, m = clock_seconds / 60 % 60, s = clock_seconds % 60;
   switch (token) {
-    case TOKEN_TICK_COUNT: tick_base_ = v - elapsed_ / TIME_UNITS_PER_TICK; break;
-    case TOKEN_CLOCK_HOURS: set_clock(v * 3600 + m * 60 + s); break;
-    case TOKEN_CLOCK_MINUTES: set_clock(h * 3600 + v * 60 + s); break;
-    case TOKEN_CLOCK_SECONDS: set_clock(h * 3600 + m * 60 + v); break;
+    case sim::var::tick_count.token: tick_base_ = v - elapsed_ / TIME_UNITS_PER_TICK; break;
+    case sim::var::clock_hour.token: set_clock(v * 3600 + m * 60 + s); break;
+    case sim::var::clock_minute.token: set_clock(h * 3600 + v * 60 + s); break;
+    case sim::var::clock_second.token: set_clock(h * 3600 + m * 60 + v); break;
   }
   return true;
 }

@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 
+#include "framework/vocabulary.h"
+
 namespace gaugehost {
 
 // Simulated time in units of 1/18,000,000 s: a tick (1/18 s) and any step given in whole
@@ -19,12 +21,8 @@ constexpr int64_t TIME_UNITS_PER_TICK = TIME_UNITS_PER_SECOND / 18;  // 18 ticks
 // stay far inside their range. Simulated time stops there.
 constexpr int64_t MAX_SIMULATED_TIME = 1'000'000'000 * TIME_UNITS_PER_SECOND;
 
-// Tokens driven by simulated time.
-constexpr uint32_t TOKEN_TICK_COUNT = 0x1;     // 18 per second, wrapping at 65536
-constexpr uint32_t TOKEN_CLOCK_HOURS = 0x3;
-constexpr uint32_t TOKEN_CLOCK_MINUTES = 0x4;
-constexpr uint32_t TOKEN_CLOCK_SECONDS = 0x5;  // whole seconds 0 .. 59
-constexpr uint32_t TOKEN_SIM_TIME = 0x22d;     // simulation time in seconds
+// Tokens driven by simulated time: sim::var::tick_count (18 per second, wrapping at 65536),
+// clock_hour, clock_minute, clock_second and simulation_time_s.
 
 class Variables {
  public:
