@@ -52,9 +52,12 @@ ElementText element_text(const ELEMENT_HEADER* e) {
   ElementText t;
   std::string& s = t.line;
   s = std::string(element_kind_name(e->kind)) + " " + hex(e->bitmap) + " at " + point(e->position);
-  if (e->kind == ELEMENT_KIND_NEEDLE) add(s, "pivot " + point(e->offset));
-  else if (e->kind == ELEMENT_KIND_SPRITE) add(s, "centre " + point(e->offset));
-  else if (e->offset.x != 0 || e->offset.y != 0) add(s, "offset " + point(e->offset));
+  if (e->kind == ELEMENT_KIND_NEEDLE)
+    add(s, "pivot " + point(e->offset));
+  else if (e->kind == ELEMENT_KIND_SPRITE)
+    add(s, "centre " + point(e->offset));
+  else if (e->offset.x != 0 || e->offset.y != 0)
+    add(s, "offset " + point(e->offset));
   if (e->image_flags != 0) add(s, "flags " + hex(e->image_flags));
   if (e->failure != nullptr) {
     std::string fails = "fails";
@@ -65,7 +68,8 @@ ElementText element_text(const ELEMENT_HEADER* e) {
   if (e->special_flags != 0) add(s, "special " + hex(e->special_flags));
   if (e->reserved != 0) add(s, "reserved " + hex(e->reserved));
   auto axis = [&](const char* name, const MODULE_VAR& v, const std::string& scale, const void* callback) {
-    t.sub_lines.push_back(std::string(name) + " " + source(v) + " " + scale + " callback " + yes_no(callback != nullptr));
+    t.sub_lines.push_back(std::string(name) + " " + source(v) + " " + scale + " callback " +
+                          yes_no(callback != nullptr));
   };
   switch (e->kind) {
     case ELEMENT_KIND_NEEDLE: {
@@ -78,13 +82,14 @@ ElementText element_text(const ELEMENT_HEADER* e) {
     }
     case ELEMENT_KIND_STRING: {
       auto* x = reinterpret_cast<const ELEMENT_STRING*>(e);
-      add(s, "size " + point(x->box) + " chars " + dec(x->max_chars) + " vars " + hex(x->source[0].token) + "," +
-                 hex(x->source[1].token) + "," + hex(x->source[2].token) + " callback " +
+      add(s, "size " + point(x->box) + " chars " + dec(x->max_chars) + " vars " + hex(x->source[0].token) +
+                 "," + hex(x->source[1].token) + "," + hex(x->source[2].token) + " callback " +
                  yes_no(x->callback != nullptr));
       std::string font(x->font_name, strnlen(x->font_name, FONT_NAME_SIZE));
       t.sub_lines.push_back("font " + quote_text(font) + " weight " + dec(x->font_weight) + " charset " +
-                            dec(x->charset) + " draw " + hex(x->draw_flags) + " colours " + hex(x->text_colour) +
-                            "," + hex(x->background_colour) + "," + hex(x->highlight_colour));
+                            dec(x->charset) + " draw " + hex(x->draw_flags) + " colours " +
+                            hex(x->text_colour) + "," + hex(x->background_colour) + "," +
+                            hex(x->highlight_colour));
       for (size_t i = 0; x->highlights != nullptr && i < MAX_LIST && x->highlights[i].selection != 0; ++i)
         t.sub_lines.push_back("highlight " + dec(x->highlights[i].selection) + " chars " +
                               dec(x->highlights[i].first) + ".." + dec(x->highlights[i].last));
@@ -98,8 +103,8 @@ ElementText element_text(const ELEMENT_HEADER* e) {
     }
     case ELEMENT_KIND_ICON: {
       auto* x = reinterpret_cast<const ELEMENT_ICON*>(e);
-      add(s, source(x->source) + " mode " + dec(x->icon_mode) + " images " + dec(x->icon_count) + " callback " +
-                 yes_no(x->callback != nullptr));
+      add(s, source(x->source) + " mode " + dec(x->icon_mode) + " images " + dec(x->icon_count) +
+                 " callback " + yes_no(x->callback != nullptr));
       break;
     }
     case ELEMENT_KIND_MOVING_IMAGE: {
@@ -116,7 +121,8 @@ ElementText element_text(const ELEMENT_HEADER* e) {
       axis("y", x->y_source, "scale " + real(x->y_scale), reinterpret_cast<const void*>(x->y_callback));
       axis("rotation", x->rotation_source, "scale " + real(x->rotation_scale),
            reinterpret_cast<const void*>(x->rotation_callback));
-      t.sub_lines.push_back("texture " + float_text(x->texture_x_scale) + "," + float_text(x->texture_y_scale));
+      t.sub_lines.push_back("texture " + float_text(x->texture_x_scale) + "," +
+                            float_text(x->texture_y_scale));
       break;
     }
     default:
@@ -127,12 +133,18 @@ ElementText element_text(const ELEMENT_HEADER* e) {
 
 const char* area_kind_name(uint32_t kind) {
   switch (kind) {
-    case MOUSE_END_OF_LIST: return "end";
-    case MOUSE_PARENT: return "parent";
-    case MOUSE_CHILD: return "child";
-    case MOUSE_END_PARENT: return "end-parent";
-    case MOUSE_TOOLTIP: return "tooltip";
-    default: return "unknown";
+    case MOUSE_END_OF_LIST:
+      return "end";
+    case MOUSE_PARENT:
+      return "parent";
+    case MOUSE_CHILD:
+      return "child";
+    case MOUSE_END_PARENT:
+      return "end-parent";
+    case MOUSE_TOOLTIP:
+      return "tooltip";
+    default:
+      return "unknown";
   }
 }
 
@@ -146,18 +158,28 @@ std::string gauge_reference(const PlacedGauge& g) {
 std::string element_line(const PlacedGauge& g, size_t index) {
   ElementSlot& slot = g.instance->elements()[index];
   const ElementResult& r = slot.result;
-  std::string s = gauge_reference(g) + "@" + std::to_string(index) + " " + element_kind_name(slot.element->kind);
+  std::string s =
+      gauge_reference(g) + "@" + std::to_string(index) + " " + element_kind_name(slot.element->kind);
   if (!r.updated) return s + " not updated";
   switch (slot.element->kind) {
-    case ELEMENT_KIND_NEEDLE: s += " " + number_text(r.value) + " angle " + fixed_text(normalized_degrees(r.angle), 3); break;
-    case ELEMENT_KIND_STRING: s += " " + quote_text(r.text); break;
-    case ELEMENT_KIND_ICON: s += " " + std::to_string(r.icon); break;
+    case ELEMENT_KIND_NEEDLE:
+      s += " " + number_text(r.value) + " angle " + fixed_text(normalized_degrees(r.angle), 3);
+      break;
+    case ELEMENT_KIND_STRING:
+      s += " " + quote_text(r.text);
+      break;
+    case ELEMENT_KIND_ICON:
+      s += " " + std::to_string(r.icon);
+      break;
     case ELEMENT_KIND_SLIDER:
-    case ELEMENT_KIND_MOVING_IMAGE: s += " " + number_text(r.x) + " " + number_text(r.y); break;
+    case ELEMENT_KIND_MOVING_IMAGE:
+      s += " " + number_text(r.x) + " " + number_text(r.y);
+      break;
     case ELEMENT_KIND_SPRITE:
       s += " " + number_text(r.x) + " " + number_text(r.y) + " " + number_text(r.rotation);
       break;
-    default: break;
+    default:
+      break;
   }
   return s + (r.hidden ? " hidden" : "");
 }
@@ -199,16 +221,17 @@ bool definition_text(const std::string& module, const GAUGEHDR& g, std::string& 
   std::vector<TemplateElement> tree = walk_template(&g, &why);
   if (tree.empty()) return false;
   const std::string name = g.name != nullptr ? g.name : "";
-  const void* routines[] = {reinterpret_cast<const void*>(g.query),    reinterpret_cast<const void*>(g.install),
-                            reinterpret_cast<const void*>(g.initialize), reinterpret_cast<const void*>(g.update),
-                            reinterpret_cast<const void*>(g.generate), reinterpret_cast<const void*>(g.draw),
-                            reinterpret_cast<const void*>(g.kill)};
+  const void* routines[] = {
+      reinterpret_cast<const void*>(g.query),      reinterpret_cast<const void*>(g.install),
+      reinterpret_cast<const void*>(g.initialize), reinterpret_cast<const void*>(g.update),
+      reinterpret_cast<const void*>(g.generate),   reinterpret_cast<const void*>(g.draw),
+      reinterpret_cast<const void*>(g.kill)};
   int routine_count = 0;
   for (const void* r : routines) routine_count += r != nullptr;
   std::string s = "definition " + module + "!" + name + "\n";
-  s += "header version " + dec(g.version) + " name " + quote_text(name) + " width " + dec(g.default_width_mm) +
-       " callback " + yes_no(g.callback != nullptr) + " user " + wide_hex(g.user_data) + " routines " +
-       dec(routine_count) + "\n";
+  s += "header version " + dec(g.version) + " name " + quote_text(name) + " width " +
+       dec(g.default_width_mm) + " callback " + yes_no(g.callback != nullptr) + " user " +
+       wide_hex(g.user_data) + " routines " + dec(routine_count) + "\n";
   for (size_t i = 0; i < tree.size(); ++i) {
     std::string indent(2 * static_cast<size_t>(tree[i].depth), ' ');
     ElementText e = element_text(tree[i].element);
@@ -228,12 +251,14 @@ bool definition_text(const std::string& module, const GAUGEHDR& g, std::string& 
     s += indent + area_kind_name(m.kind) + " box " + box(m.box) + " cursor " + dec(m.cursor) + " help " +
          hex(m.help_id);
     if (m.kind == MOUSE_TOOLTIP) {
-      s += " args " + dec(m.event) + " format " + quote_text(m.tooltip_format != nullptr ? m.tooltip_format : "") + "\n";
+      s += " args " + dec(m.event) + " format " +
+           quote_text(m.tooltip_format != nullptr ? m.tooltip_format : "") + "\n";
       for (size_t a = 0; m.tooltip_args != nullptr && a < m.event && a < MAX_LIST; ++a)
-        s += indent + "    arg " + source(m.tooltip_args[a].source) + " scale " + real(m.tooltip_args[a].scale) + "\n";
+        s += indent + "    arg " + source(m.tooltip_args[a].source) + " scale " +
+             real(m.tooltip_args[a].scale) + "\n";
     } else {
-      s += " flags " + hex(m.mouse_flags) + " event " + hex(m.event) + " function " + yes_no(m.function != nullptr) +
-           "\n";
+      s += " flags " + hex(m.mouse_flags) + " event " + hex(m.event) + " function " +
+           yes_no(m.function != nullptr) + "\n";
     }
     if (m.kind == MOUSE_PARENT) ++open;
     if (m.kind == MOUSE_END_OF_LIST) break;
@@ -245,8 +270,9 @@ bool definition_text(const std::string& module, const GAUGEHDR& g, std::string& 
 std::string linkage_text(const ModuleLibrary& library) {
   const LINKAGE_HEAD* l = library.linkage();
   return "linkage id " + hex(l->module_id) + " start " + yes_no(l->start != nullptr) + " end " +
-         yes_no(l->end != nullptr) + " flags " + hex(l->flags) + " priority " + dec(l->priority) + " version " +
-         hex(l->version) + " gauges " + dec(static_cast<int64_t>(library.gauge_table().size())) + "\n";
+         yes_no(l->end != nullptr) + " flags " + hex(l->flags) + " priority " + dec(l->priority) +
+         " version " + hex(l->version) + " gauges " +
+         dec(static_cast<int64_t>(library.gauge_table().size())) + "\n";
 }
 
 }  // namespace gaugehost

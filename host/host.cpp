@@ -93,8 +93,7 @@ fs::path fresh_work_dir() {
 
 bool has_module_extension(const std::string& name) {
   fs::path p(name);
-  return p.has_parent_path() || p.extension() == ".so" || p.extension() == ".gau" ||
-         p.extension() == ".dll";
+  return p.has_parent_path() || p.extension() == ".so" || p.extension() == ".gau" || p.extension() == ".dll";
 }
 
 void call_phase(GAUGEHDR* g, int32_t phase) {
@@ -225,7 +224,8 @@ void Host::unload() {
   held_.reset();
   updated_.clear();
   for (PlacedGauge& g : gauges_)
-    for (int32_t phase : {PHASE_DISCONNECT, PHASE_PRE_KILL, PHASE_POST_KILL}) call_phase(g.instance->header(), phase);
+    for (int32_t phase : {PHASE_DISCONNECT, PHASE_PRE_KILL, PHASE_POST_KILL})
+      call_phase(g.instance->header(), phase);
   gauges_.clear();
   windows_.clear();
   for (auto& m : modules_) {
@@ -282,7 +282,8 @@ void Host::evaluate(PlacedGauge& g, ElementSlot& slot) {
   ElementResult& r = slot.result;
   size_t index = static_cast<size_t>(&slot - g.instance->elements().data());
   auto checked = [&](double v, const char* what) {
-    if (std::isnan(v)) fault(g, index, std::string(element_kind_name(e->kind)) + " " + what + " returned NaN");
+    if (std::isnan(v))
+      fault(g, index, std::string(element_kind_name(e->kind)) + " " + what + " returned NaN");
     return v;
   };
   auto source = [&](MODULE_VAR& var) {
@@ -311,8 +312,8 @@ void Host::evaluate(PlacedGauge& g, ElementSlot& slot) {
       size_t length = strnlen(s->text, capacity + GaugeInstance::TEXT_GUARD);
       r.text.assign(s->text, length);
       if (length > s->max_chars)
-        fault(g, index, "text \"" + r.text + "\" is longer than its " + std::to_string(s->max_chars) +
-                            " characters");
+        fault(g, index,
+              "text \"" + r.text + "\" is longer than its " + std::to_string(s->max_chars) + " characters");
       s->text[capacity - 1] = '\0';
       break;
     }
@@ -330,8 +331,10 @@ void Host::evaluate(PlacedGauge& g, ElementSlot& slot) {
       double v = source(i->source);
       if (i->callback != nullptr) v = checked(i->callback(i), "callback");
       r.value = v;
-      if (!(v >= 0) || i->icon_count <= 0) r.icon = -1;
-      else r.icon = std::min(cockpit::truncate_to<int32_t>(v), i->icon_count - 1);
+      if (!(v >= 0) || i->icon_count <= 0)
+        r.icon = -1;
+      else
+        r.icon = std::min(cockpit::truncate_to<int32_t>(v), i->icon_count - 1);
       break;
     }
     case ELEMENT_KIND_MOVING_IMAGE: {

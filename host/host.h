@@ -40,9 +40,9 @@ struct KeyEvent {
 
 // A call a module made to one of the element_list_* services.
 struct ServiceCall {
-  int slot;                       // 24 .. 31
+  int slot;  // 24 .. 31
   const ELEMENT_HEADER* element;
-  uint32_t extra;                 // install: resource, generate: phase
+  uint32_t extra;  // install: resource, generate: phase
 };
 
 // Each element_list_* service answers with its own value, so a routine that forwards its
@@ -50,10 +50,10 @@ struct ServiceCall {
 constexpr int32_t element_service_result(int slot) { return 0x100 + slot; }
 
 struct LoadedModule {
-  std::string name;                       // as the panel or the scenario names it
+  std::string name;  // as the panel or the scenario names it
   std::unique_ptr<ModuleLibrary> library;
-  IMPORT_ENTRY import_found[2];           // ImportTable as found before the host wrote it
-  size_t calls_during_start = 0;          // service calls made by the start routine
+  IMPORT_ENTRY import_found[2];   // ImportTable as found before the host wrote it
+  size_t calls_during_start = 0;  // service calls made by the start routine
 };
 
 struct Window {
@@ -65,9 +65,9 @@ struct Window {
 struct PlacedGauge {
   std::unique_ptr<GaugeInstance> instance;
   LoadedModule* module;
-  std::string name;        // gauge name as the module gives it
-  int occurrence;          // 1 for the first instance of this name, 2 for the second ...
-  size_t window;           // index into windows()
+  std::string name;  // gauge name as the module gives it
+  int occurrence;    // 1 for the first instance of this name, 2 for the second ...
+  size_t window;     // index into windows()
   PanelGauge placement;
 };
 

@@ -8,14 +8,22 @@ namespace gaugehost {
 
 size_t element_record_size(uint32_t kind) {
   switch (kind) {
-    case ELEMENT_KIND_STATIC_IMAGE: return sizeof(ELEMENT_STATIC_IMAGE);
-    case ELEMENT_KIND_NEEDLE: return sizeof(ELEMENT_NEEDLE);
-    case ELEMENT_KIND_STRING: return sizeof(ELEMENT_STRING);
-    case ELEMENT_KIND_SLIDER: return sizeof(ELEMENT_SLIDER);
-    case ELEMENT_KIND_ICON: return sizeof(ELEMENT_ICON);
-    case ELEMENT_KIND_MOVING_IMAGE: return sizeof(ELEMENT_MOVING_IMAGE);
-    case ELEMENT_KIND_SPRITE: return sizeof(ELEMENT_SPRITE);
-    default: return 0;
+    case ELEMENT_KIND_STATIC_IMAGE:
+      return sizeof(ELEMENT_STATIC_IMAGE);
+    case ELEMENT_KIND_NEEDLE:
+      return sizeof(ELEMENT_NEEDLE);
+    case ELEMENT_KIND_STRING:
+      return sizeof(ELEMENT_STRING);
+    case ELEMENT_KIND_SLIDER:
+      return sizeof(ELEMENT_SLIDER);
+    case ELEMENT_KIND_ICON:
+      return sizeof(ELEMENT_ICON);
+    case ELEMENT_KIND_MOVING_IMAGE:
+      return sizeof(ELEMENT_MOVING_IMAGE);
+    case ELEMENT_KIND_SPRITE:
+      return sizeof(ELEMENT_SPRITE);
+    default:
+      return 0;
   }
 }
 
@@ -91,7 +99,8 @@ std::unique_ptr<GaugeInstance> GaugeInstance::create(GAUGEHDR* source, const std
     ELEMENT_HEADER* e = slot.element;
     if (e->children != nullptr) {
       std::vector<ELEMENT_HEADER*> list;
-      for (size_t n = 0; slot.source->children[n] != nullptr; ++n) list.push_back(copy_of[slot.source->children[n]]);
+      for (size_t n = 0; slot.source->children[n] != nullptr; ++n)
+        list.push_back(copy_of[slot.source->children[n]]);
       list.push_back(nullptr);
       g->child_lists_.push_back(std::move(list));
       e->children = g->child_lists_.back().data();

@@ -16,22 +16,22 @@ namespace gaugehost {
 
 // What an element shows, read by the host after an update.
 struct ElementResult {
-  bool updated = false;     // the element has been through at least one update
-  double value = 0;         // needle value; icon result
-  double angle = 0;         // needle angle as drawn (turn limit applied), not normalized
-  int icon = -1;            // icon image index, -1 none
-  double x = 0, y = 0;      // slider, moving image, sprite
-  double rotation = 0;      // sprite
-  std::string text;         // string
+  bool updated = false;  // the element has been through at least one update
+  double value = 0;      // needle value; icon result
+  double angle = 0;      // needle angle as drawn (turn limit applied), not normalized
+  int icon = -1;         // icon image index, -1 none
+  double x = 0, y = 0;   // slider, moving image, sprite
+  double rotation = 0;   // sprite
+  std::string text;      // string
   bool hidden = false;
 };
 
 struct ElementSlot {
-  ELEMENT_HEADER* element;        // the instance's copy
-  const ELEMENT_HEADER* source;   // the module's template
-  int depth;                      // 0 for the face
-  const char* name;               // the row's short name in the module's tree table, or null
-  NeedleScale scale;              // a needle's marks as angles
+  ELEMENT_HEADER* element;       // the instance's copy
+  const ELEMENT_HEADER* source;  // the module's template
+  int depth;                     // 0 for the face
+  const char* name;              // the row's short name in the module's tree table, or null
+  NeedleScale scale;             // a needle's marks as angles
   ElementResult result;
 };
 

@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
       m->library->gauge_table(&complete);
       std::cout << m->library->table_text();
       if (!complete) {
-        std::cerr << "gaugehost: the gauge table has no null within "
-                  << gaugehost::ModuleLibrary::MAX_GAUGES << " entries\n";
+        std::cerr << "gaugehost: the gauge table has no null within " << gaugehost::ModuleLibrary::MAX_GAUGES
+                  << " entries\n";
         return gaugehost::SCENARIO_FAILED;
       }
       return 0;

@@ -108,8 +108,8 @@ ModuleLibrary::~ModuleLibrary() {
 }
 
 std::vector<GAUGEHDR*> ModuleLibrary::gauge_table(bool* complete) const {
-  auto* table = reinterpret_cast<GAUGEHDR* const*>(reinterpret_cast<const char*>(linkage_) +
-                                                    LINKAGE_TABLE_OFFSET);
+  auto* table =
+      reinterpret_cast<GAUGEHDR* const*>(reinterpret_cast<const char*>(linkage_) + LINKAGE_TABLE_OFFSET);
   std::vector<GAUGEHDR*> gauges;
   for (size_t i = 0; i < MAX_GAUGES; ++i) {
     if (table[i] == nullptr) {

@@ -12,8 +12,8 @@ struct Corner {
 };
 
 struct Parent {
-  Corner corner;     // face pixels
-  bool contains;     // the point lies inside this parent (and all around it)
+  Corner corner;  // face pixels
+  bool contains;  // the point lies inside this parent (and all around it)
 };
 
 bool inside(PIXPOINT p, Corner corner, const PIXBOX& box) {
@@ -33,8 +33,8 @@ const MOUSERECT* area_at(const MOUSERECT* list, PIXPOINT point) {
     switch (m.kind) {
       case MOUSE_PARENT: {
         bool whole = m.box.x == 0 && m.box.y == 0 && m.box.w == 0 && m.box.h == 0;
-        parents.push_back({{corner.x + m.box.x, corner.y + m.box.y},
-                           around && (whole || inside(point, corner, m.box))});
+        parents.push_back(
+            {{corner.x + m.box.x, corner.y + m.box.y}, around && (whole || inside(point, corner, m.box))});
         break;
       }
       case MOUSE_END_PARENT:

@@ -25,16 +25,16 @@ struct PanelGauge {
   std::string module;
   std::string gauge;
   int x = 0, y = 0;
-  int width = 0;            // 0 when left out
-  int height = 0;           // 0 when left out
-  std::string parameter;    // empty when left out
-  int line = 0;             // line of the file, for messages
+  int width = 0;          // 0 when left out
+  int height = 0;         // 0 when left out
+  std::string parameter;  // empty when left out
+  int line = 0;           // line of the file, for messages
 };
 
 struct PanelWindow {
-  int number = 0;           // NN of [WindowNN]
-  std::string title;        // from [Window Titles], empty when none is given
-  bool visible = true;      // visible=0 keeps the window closed at load
+  int number = 0;                  // NN of [WindowNN]
+  std::string title;               // from [Window Titles], empty when none is given
+  bool visible = true;             // visible=0 keeps the window closed at load
   std::vector<PanelGauge> gauges;  // in the order of their lines
 };
 

@@ -122,7 +122,9 @@ class Runner {
     if (!host_) host_ = std::make_unique<Host>(options_);
     return *host_;
   }
-  fs::path scenario_path(const std::string& p) const { return fs::path(p).is_absolute() ? fs::path(p) : base_ / p; }
+  fs::path scenario_path(const std::string& p) const {
+    return fs::path(p).is_absolute() ? fs::path(p) : base_ / p;
+  }
   fs::path sim_path(const std::string& p) const;
   void check_faults();
 
@@ -152,8 +154,8 @@ class Runner {
   std::ostream& out_;
   std::unique_ptr<Host> host_;
   std::vector<Line> lines_;
-  size_t next_ = 0;       // index of the next line to execute
-  size_t event_mark_ = 0; // events before this one have been looked at
+  size_t next_ = 0;        // index of the next line to execute
+  size_t event_mark_ = 0;  // events before this one have been looked at
   size_t checks_ = 0;
 };
 
@@ -173,9 +175,12 @@ void Runner::load_lines() {
 [[noreturn]] void bad_number(Parsed p, const char* what, const std::string& word) {
   std::string w = quote_text(word);
   switch (p) {
-    case Parsed::NOT_FINITE: error(std::string(what) + " must be a finite number, found " + w);
-    case Parsed::UNREPRESENTABLE: error(std::string(what) + " cannot be represented as a number, found " + w);
-    default: error(std::string(what) + " must be a number, found " + w);
+    case Parsed::NOT_FINITE:
+      error(std::string(what) + " must be a finite number, found " + w);
+    case Parsed::UNREPRESENTABLE:
+      error(std::string(what) + " cannot be represented as a number, found " + w);
+    default:
+      error(std::string(what) + " must be a number, found " + w);
   }
 }
 
@@ -266,7 +271,8 @@ PlacedGauge& Runner::gauge(const std::string& reference) {
 // its row carries in the module's tree table.
 Runner::ElementRef Runner::element(const std::string& reference) {
   size_t at = reference.rfind('@');
-  if (at == std::string::npos) error("an element is written GAUGE@INDEX or GAUGE@NAME, found " + quote_text(reference));
+  if (at == std::string::npos)
+    error("an element is written GAUGE@INDEX or GAUGE@NAME, found " + quote_text(reference));
   PlacedGauge& g = gauge(reference.substr(0, at));
   const std::string which = reference.substr(at + 1);
   const std::vector<ElementSlot>& slots = g.instance->elements();
@@ -281,8 +287,8 @@ Runner::ElementRef Runner::element(const std::string& reference) {
     if (r.ec != std::errc() || r.ptr != which.data() + which.size() || n < 0)
       error("an element index is a whole number, found " + quote_text(which));
     if (static_cast<uint64_t>(n) >= slots.size())
-      error(g.name + " has " + std::to_string(slots.size()) + " elements (0 .. " + std::to_string(slots.size() - 1) +
-            ")");
+      error(g.name + " has " + std::to_string(slots.size()) + " elements (0 .. " +
+            std::to_string(slots.size() - 1) + ")");
     index = static_cast<size_t>(n);
   }
   return {&g, index, gauge_reference(g) + "@" + std::to_string(index)};
@@ -321,7 +327,8 @@ Runner::Found Runner::file_contents(const std::string& path, std::string& conten
 LoadedModule& Runner::module(const std::string& name) {
   std::string why;
   LoadedModule* m = host().find_module(name);
-  if (m == nullptr) m = host().open_module(fs::path(name).has_parent_path() ? scenario_path(name).string() : name, why);
+  if (m == nullptr)
+    m = host().open_module(fs::path(name).has_parent_path() ? scenario_path(name).string() : name, why);
   if (m == nullptr) error(why);
   return *m;
 }
@@ -334,7 +341,8 @@ void Runner::expect_element(const Line& l) {
   uint32_t kind = slot.element->kind;
   auto need_kind = [&](uint32_t k) {
     if (kind != k)
-      error(ref.canonical + " is a " + std::string(element_kind_name(kind)) + " element, not a " + element_kind_name(k));
+      error(ref.canonical + " is a " + std::string(element_kind_name(kind)) + " element, not a " +
+            element_kind_name(k));
   };
   if (!r.updated) failure(ref.canonical + " has not been updated yet");
   bool ok = true;
@@ -388,21 +396,22 @@ void Runner::poke_or_expect_block(const Line& l, bool expect) {
     Expected e = expected(l, first + 3, "the value");
     ++checks_;
     double found = read_block_value(*t, at);
-    if (!matches(e, found)) failure("found " + type + " " + number_text(found) + " at offset " + std::to_string(offset));
+    if (!matches(e, found))
+      failure("found " + type + " " + number_text(found) + " at offset " + std::to_string(offset));
     return;
   }
   if (!write_block_value(*t, number(l, first + 3, "the value"), at)) error("the value does not fit " + type);
 }
 
 const Runner::Command Runner::COMMANDS[] = {
-    {"panel", &Runner::panel},         {"load", &Runner::load},       {"frame-step", &Runner::frame_step},
-    {"clock", &Runner::clock},         {"set", &Runner::set_var},     {"hold", &Runner::set_var},
-    {"free", &Runner::free_var},       {"ramp", &Runner::ramp},       {"block", &Runner::new_block},
-    {"poke", &Runner::poke},           {"file", &Runner::put_file},   {"frames", &Runner::run_frames},
-    {"seconds", &Runner::run_frames},  {"click", &Runner::press},     {"press", &Runner::press},
-    {"drag", &Runner::drag},           {"release", &Runner::release}, {"show", &Runner::show_window},
-    {"hide", &Runner::show_window},    {"unload", &Runner::unload},   {"echo", &Runner::echo},
-    {"clear", &Runner::clear},         {"routines", &Runner::routines},
+    {"panel", &Runner::panel},        {"load", &Runner::load},         {"frame-step", &Runner::frame_step},
+    {"clock", &Runner::clock},        {"set", &Runner::set_var},       {"hold", &Runner::set_var},
+    {"free", &Runner::free_var},      {"ramp", &Runner::ramp},         {"block", &Runner::new_block},
+    {"poke", &Runner::poke},          {"file", &Runner::put_file},     {"frames", &Runner::run_frames},
+    {"seconds", &Runner::run_frames}, {"click", &Runner::press},       {"press", &Runner::press},
+    {"drag", &Runner::drag},          {"release", &Runner::release},   {"show", &Runner::show_window},
+    {"hide", &Runner::show_window},   {"unload", &Runner::unload},     {"echo", &Runner::echo},
+    {"clear", &Runner::clear},        {"routines", &Runner::routines},
 };
 
 const Runner::Look Runner::LOOKS[] = {
@@ -502,7 +511,8 @@ void Runner::put_file(const Line& l) {
   words(l, 2, 3);
   fs::path p = host().work_dir() / sim_path(l.words[1]);
   std::string content;
-  if (l.words.size() == 3) content = l.words[2];
+  if (l.words.size() == 3)
+    content = l.words[2];
   else
     for (const std::string& b : block_lines()) content += b + "\n";
   std::error_code ec;
@@ -526,8 +536,8 @@ void Runner::run_frames(const Line& l) {
   }
   if (!host().panel_loaded()) error("no panel is loaded");
   if (n > (MAX_SIMULATED_TIME - host().vars().now()) / step)
-    error("simulated time would run past its end, " + std::to_string(MAX_SIMULATED_TIME / TIME_UNITS_PER_SECOND) +
-          " seconds");
+    error("simulated time would run past its end, " +
+          std::to_string(MAX_SIMULATED_TIME / TIME_UNITS_PER_SECOND) + " seconds");
   for (int64_t i = 0; i < n; ++i) {
     host().run_frame();
     check_faults();
@@ -599,9 +609,12 @@ void Runner::routines(const Line& l) {
     int slot;
     int32_t result;
   };
-  const Call calls[] = {{"query", 24, header->query()},          {"install", 25, header->install(resource)},
-                        {"initialize", 26, header->initialize()}, {"update", 27, header->update()},
-                        {"generate", 28, header->generate(phase)}, {"draw", 29, header->draw()},
+  const Call calls[] = {{"query", 24, header->query()},
+                        {"install", 25, header->install(resource)},
+                        {"initialize", 26, header->initialize()},
+                        {"update", 27, header->update()},
+                        {"generate", 28, header->generate(phase)},
+                        {"draw", 29, header->draw()},
                         {"kill", 31, header->kill()}};
   for (const Call& c : calls)
     if (c.result != element_service_result(c.slot))
@@ -624,8 +637,7 @@ void Runner::expect_events(const Line& l) {
   std::vector<KeyEvent> seen = take_events();
   ++checks_;
   bool ok = want.size() == seen.size();
-  for (size_t i = 0; ok && i < want.size(); ++i)
-    ok = matches(want[i], seen[i]);
+  for (size_t i = 0; ok && i < want.size(); ++i) ok = matches(want[i], seen[i]);
   if (ok) return;
   std::string found;
   for (const KeyEvent& k : seen) found += " " + event_text(k);
@@ -691,7 +703,8 @@ void Runner::expect_file(const Line& l) {
   std::string content;
   Found found = file_contents(l.words[2], content);
   std::string want;
-  if (l.words.size() == 4) want = l.words[3];
+  if (l.words.size() == 4)
+    want = l.words[3];
   else
     for (const std::string& b : block_lines()) want += b + "\n";
   ++checks_;
@@ -704,9 +717,14 @@ void Runner::print_file(const Line& l) {
   words(l, 3, 3);
   std::string content;
   switch (file_contents(l.words[2], content)) {
-    case Found::NOTHING: out_ << "file " << l.words[2] << ": none\n"; return;
-    case Found::NOT_A_FILE: out_ << "file " << l.words[2] << ": not a file\n"; return;
-    case Found::FILE: break;
+    case Found::NOTHING:
+      out_ << "file " << l.words[2] << ": none\n";
+      return;
+    case Found::NOT_A_FILE:
+      out_ << "file " << l.words[2] << ": not a file\n";
+      return;
+    case Found::FILE:
+      break;
   }
   bool ends_line = content.empty() || content.back() == '\n';
   out_ << "file " << l.words[2] << ":\n" << content << (ends_line ? "" : "\n") << "end\n";
@@ -719,7 +737,8 @@ void Runner::expect_no_file(const Line& l) {
   Found found = file_contents(l.words[2], content);
   ++checks_;
   if (found == Found::FILE) failure(l.words[2] + " exists in the simulator's folder");
-  if (found == Found::NOT_A_FILE) failure(l.words[2] + " exists in the simulator's folder, and is not a file");
+  if (found == Found::NOT_A_FILE)
+    failure(l.words[2] + " exists in the simulator's folder, and is not a file");
 }
 
 void Runner::expect_gauges(const Line& l) {
@@ -729,7 +748,8 @@ void Runner::expect_gauges(const Line& l) {
   bool complete = false;
   std::vector<GAUGEHDR*> table = m.library->gauge_table(&complete);
   ++checks_;
-  if (!complete) failure("the gauge table has no null within " + std::to_string(ModuleLibrary::MAX_GAUGES) + " entries");
+  if (!complete)
+    failure("the gauge table has no null within " + std::to_string(ModuleLibrary::MAX_GAUGES) + " entries");
   if (static_cast<int64_t>(table.size()) != n)
     failure("the gauge table holds " + std::to_string(table.size()) + " gauges before its null");
 }
@@ -755,7 +775,8 @@ void Runner::expect_import(const Line& l) {
 std::vector<std::string> Runner::calls_made() {
   std::vector<std::string> found;
   for (const ServiceCall& c : host().element_calls())
-    found.push_back(std::to_string(c.slot) + " " + describe_element(host(), c.element) + (c.extra != 0 ? " " + hex_text(c.extra) : ""));
+    found.push_back(std::to_string(c.slot) + " " + describe_element(host(), c.element) +
+                    (c.extra != 0 ? " " + hex_text(c.extra) : ""));
   return found;
 }
 
@@ -845,7 +866,8 @@ int Runner::run(std::ostream& diagnostics) {
   } catch (const Stop& stop) {
     std::string where = file_.filename().string();
     if (current != nullptr) where += ":" + std::to_string(current->number);
-    diagnostics << where << ": " << (stop.code == SCENARIO_FAILED ? "FAILED" : "error") << ": " << stop.message << "\n";
+    diagnostics << where << ": " << (stop.code == SCENARIO_FAILED ? "FAILED" : "error") << ": "
+                << stop.message << "\n";
     if (current != nullptr) diagnostics << "  at: " << current->text << "\n";
     return stop.code;
   } catch (const std::exception& e) {

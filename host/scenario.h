@@ -53,11 +53,11 @@ namespace gaugehost {
 
 // Exit codes of a run.
 constexpr int SCENARIO_PASSED = 0;
-constexpr int SCENARIO_FAILED = 1;   // an expectation was not met, or a module misbehaved
-constexpr int SCENARIO_ERROR = 2;    // the scenario or its input is malformed
+constexpr int SCENARIO_FAILED = 1;  // an expectation was not met, or a module misbehaved
+constexpr int SCENARIO_ERROR = 2;   // the scenario or its input is malformed
 
 // Runs a scenario; `out` gets what it prints, `diagnostics` the failure or error.
-int run_scenario(const std::filesystem::path& file, const Host::Options& options,
-                 std::ostream& out, std::ostream& diagnostics);
+int run_scenario(const std::filesystem::path& file, const Host::Options& options, std::ostream& out,
+                 std::ostream& diagnostics);
 
 }  // namespace gaugehost

@@ -9,15 +9,9 @@ namespace gaugehost {
 namespace {
 
 constexpr BlockType TYPES[] = {
-//  name   bytes float  signed
-    {"i8",  1, false, true},
-    {"u8",  1, false, false},
-    {"i16", 2, false, true},
-    {"u16", 2, false, false},
-    {"i32", 4, false, true},
-    {"u32", 4, false, false},
-    {"f32", 4, true,  true},
-    {"f64", 8, true,  true},
+    //  name   bytes float  signed
+    {"i8", 1, false, true},  {"u8", 1, false, false},  {"i16", 2, false, true}, {"u16", 2, false, false},
+    {"i32", 4, false, true}, {"u32", 4, false, false}, {"f32", 4, true, true},  {"f64", 8, true, true},
 };
 
 }  // namespace
@@ -55,7 +49,8 @@ bool write_block_value(const BlockType& t, double v, unsigned char* at) {
     if (t.size == 4) {
       // A finite double beyond the floats would be undefined to convert; the infinities
       // and NaN have floats of their own.
-      if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+      if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+        return false;
       float f = static_cast<float>(v);
       uint32_t bits;
       std::memcpy(&bits, &f, 4);

@@ -25,11 +25,21 @@ std::vector<std::string> split_words(const std::string& text, bool& ok) {
       } else if (c == '\\' && i + 1 < text.size()) {
         char n = text[++i];
         switch (n) {
-          case 'n': word += '\n'; break;
-          case 't': word += '\t'; break;
-          case '0': word += '\0'; break;
-          case 'r': word += '\r'; break;
-          default: word += n; break;
+          case 'n':
+            word += '\n';
+            break;
+          case 't':
+            word += '\t';
+            break;
+          case '0':
+            word += '\0';
+            break;
+          case 'r':
+            word += '\r';
+            break;
+          default:
+            word += n;
+            break;
         }
       } else {
         word += c;
@@ -102,10 +112,14 @@ Parsed parse_number(const std::string& s, double& v) {
 }
 
 Parsed parse_value(const std::string& s, double& v) {
-  if (s == "nan") v = std::numeric_limits<double>::quiet_NaN();
-  else if (s == "inf") v = std::numeric_limits<double>::infinity();
-  else if (s == "-inf") v = -std::numeric_limits<double>::infinity();
-  else return parse_number(s, v);
+  if (s == "nan")
+    v = std::numeric_limits<double>::quiet_NaN();
+  else if (s == "inf")
+    v = std::numeric_limits<double>::infinity();
+  else if (s == "-inf")
+    v = -std::numeric_limits<double>::infinity();
+  else
+    return parse_number(s, v);
   return Parsed::OK;
 }
 
@@ -156,10 +170,14 @@ bool parse_token(const std::string& s, uint32_t& token, std::string& why) {
     return true;
   }
   double v = 0;
-  if (parse_number(s, v) != Parsed::OK) why = "a token must be a number or a variable's name, found " + quote_text(s);
-  else if (v != std::floor(v)) why = "a token must be a whole number";
-  else if (v < 0 || v > 0xFFFFFFFF) why = "a token is 0 .. 0xFFFFFFFF";
-  else why.clear();
+  if (parse_number(s, v) != Parsed::OK)
+    why = "a token must be a number or a variable's name, found " + quote_text(s);
+  else if (v != std::floor(v))
+    why = "a token must be a whole number";
+  else if (v < 0 || v > 0xFFFFFFFF)
+    why = "a token is 0 .. 0xFFFFFFFF";
+  else
+    why.clear();
   if (!why.empty()) return false;
   token = static_cast<uint32_t>(v);
   return true;
@@ -211,7 +229,8 @@ bool parse_clock(const std::string& s, int64_t& seconds_of_day) {
   for (int i = 0; i < 3; ++i) {
     if (i > 0 && (at >= s.size() || s[at++] != ':')) return false;
     size_t start = at;
-    for (; at < s.size() && at - start < 3 && s[at] >= '0' && s[at] <= '9'; ++at) field[i] = field[i] * 10 + (s[at] - '0');
+    for (; at < s.size() && at - start < 3 && s[at] >= '0' && s[at] <= '9'; ++at)
+      field[i] = field[i] * 10 + (s[at] - '0');
     if (at == start || at - start > 2) return false;
   }
   if (at != s.size() || field[0] > 23 || field[1] > 59 || field[2] > 59) return false;
@@ -227,7 +246,8 @@ bool is_device_name(const std::string& name) {
   for (char& c : base)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
-  return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '1' && base[3] <= '9';
+  return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '1' &&
+         base[3] <= '9';
 }
 
 }  // namespace
@@ -247,10 +267,13 @@ bool check_sim_path(const std::string& path, std::string& why) {
     size_t end = std::min(path.find('/', start), path.size());
     std::string part = path.substr(start, end - start);
     start = end + 1;
-    if (part == "..") why = "a path in the simulator's folder may not climb out of it: " + shown;
+    if (part == "..")
+      why = "a path in the simulator's folder may not climb out of it: " + shown;
     else if (part.find_first_of("<>\"|?*") != std::string::npos ||
-             std::any_of(part.begin(), part.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
-      why = "a name in the simulator's folder may not hold < > \" | ? * or control characters, found " + shown;
+             std::any_of(part.begin(), part.end(),
+                         [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+      why =
+          "a name in the simulator's folder may not hold < > \" | ? * or control characters, found " + shown;
     else if (part != "." && !part.empty() && (part.back() == '.' || part.back() == ' '))
       why = "a name in the simulator's folder may not end in a dot or a blank, found " + shown;
     else if (is_device_name(part))

@@ -65,10 +65,10 @@ class Variables {
   std::map<uint32_t, double> values_;
   std::set<uint32_t> held_;
   std::map<uint32_t, Ramp> ramps_;
-  int64_t elapsed_ = 0;                 // simulated time since the host started
-  int64_t tick_base_ = 0;               // tick counter value at time 0
+  int64_t elapsed_ = 0;                                     // simulated time since the host started
+  int64_t tick_base_ = 0;                                   // tick counter value at time 0
   int64_t clock_base_ = 12 * 3600 * TIME_UNITS_PER_SECOND;  // clock at time 0 (12:00:00), time units
-  double sim_time_base_ = 0;            // simulation time at time 0, seconds
+  double sim_time_base_ = 0;                                // simulation time at time 0, seconds
 };
 
 }  // namespace gaugehost
