@@ -125,26 +125,19 @@ ElementText element_text(const ELEMENT_HEADER* e) {
                             float_text(x->texture_y_scale));
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return t;
 }
 
 const char* area_kind_name(uint32_t kind) {
   switch (kind) {
-    case MOUSE_END_OF_LIST:
-      return "end";
-    case MOUSE_PARENT:
-      return "parent";
-    case MOUSE_CHILD:
-      return "child";
-    case MOUSE_END_PARENT:
-      return "end-parent";
-    case MOUSE_TOOLTIP:
-      return "tooltip";
-    default:
-      return "unknown";
+    case MOUSE_END_OF_LIST: return "end";
+    case MOUSE_PARENT: return "parent";
+    case MOUSE_CHILD: return "child";
+    case MOUSE_END_PARENT: return "end-parent";
+    case MOUSE_TOOLTIP: return "tooltip";
+    default: return "unknown";
   }
 }
 
@@ -165,21 +158,14 @@ std::string element_line(const PlacedGauge& g, size_t index) {
     case ELEMENT_KIND_NEEDLE:
       s += " " + number_text(r.value) + " angle " + fixed_text(normalized_degrees(r.angle), 3);
       break;
-    case ELEMENT_KIND_STRING:
-      s += " " + quote_text(r.text);
-      break;
-    case ELEMENT_KIND_ICON:
-      s += " " + std::to_string(r.icon);
-      break;
+    case ELEMENT_KIND_STRING: s += " " + quote_text(r.text); break;
+    case ELEMENT_KIND_ICON: s += " " + std::to_string(r.icon); break;
     case ELEMENT_KIND_SLIDER:
-    case ELEMENT_KIND_MOVING_IMAGE:
-      s += " " + number_text(r.x) + " " + number_text(r.y);
-      break;
+    case ELEMENT_KIND_MOVING_IMAGE: s += " " + number_text(r.x) + " " + number_text(r.y); break;
     case ELEMENT_KIND_SPRITE:
       s += " " + number_text(r.x) + " " + number_text(r.y) + " " + number_text(r.rotation);
       break;
-    default:
-      break;
+    default: break;
   }
   return s + (r.hidden ? " hidden" : "");
 }

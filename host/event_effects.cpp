@@ -47,21 +47,11 @@ bool apply_event(Variables& vars, uint32_t event, int32_t argument) {
     double now = vars.get(e.variable.token);
     double next = now;
     switch (e.effect) {
-      case Effect::TOGGLE:
-        next = now == 0 ? 1 : 0;
-        break;
-      case Effect::TOGGLE_OR_SET:
-        next = argument != 0 ? argument : (now == 0 ? 1 : 0);
-        break;
-      case Effect::SET:
-        next = e.amount;
-        break;
-      case Effect::SET_ARGUMENT:
-        next = argument * (e.amount == 0 ? 1 : e.amount);
-        break;
-      case Effect::STEP:
-        next = now + e.amount;
-        break;
+      case Effect::TOGGLE: next = now == 0 ? 1 : 0; break;
+      case Effect::TOGGLE_OR_SET: next = argument != 0 ? argument : (now == 0 ? 1 : 0); break;
+      case Effect::SET: next = e.amount; break;
+      case Effect::SET_ARGUMENT: next = argument * (e.amount == 0 ? 1 : e.amount); break;
+      case Effect::STEP: next = now + e.amount; break;
     }
     vars.apply(e.variable.token, next);
   }

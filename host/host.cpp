@@ -357,8 +357,7 @@ void Host::evaluate(PlacedGauge& g, ElementSlot& slot) {
       r.rotation = rot * s->rotation_scale;
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -8,22 +8,14 @@ namespace gaugehost {
 
 size_t element_record_size(uint32_t kind) {
   switch (kind) {
-    case ELEMENT_KIND_STATIC_IMAGE:
-      return sizeof(ELEMENT_STATIC_IMAGE);
-    case ELEMENT_KIND_NEEDLE:
-      return sizeof(ELEMENT_NEEDLE);
-    case ELEMENT_KIND_STRING:
-      return sizeof(ELEMENT_STRING);
-    case ELEMENT_KIND_SLIDER:
-      return sizeof(ELEMENT_SLIDER);
-    case ELEMENT_KIND_ICON:
-      return sizeof(ELEMENT_ICON);
-    case ELEMENT_KIND_MOVING_IMAGE:
-      return sizeof(ELEMENT_MOVING_IMAGE);
-    case ELEMENT_KIND_SPRITE:
-      return sizeof(ELEMENT_SPRITE);
-    default:
-      return 0;
+    case ELEMENT_KIND_STATIC_IMAGE: return sizeof(ELEMENT_STATIC_IMAGE);
+    case ELEMENT_KIND_NEEDLE: return sizeof(ELEMENT_NEEDLE);
+    case ELEMENT_KIND_STRING: return sizeof(ELEMENT_STRING);
+    case ELEMENT_KIND_SLIDER: return sizeof(ELEMENT_SLIDER);
+    case ELEMENT_KIND_ICON: return sizeof(ELEMENT_ICON);
+    case ELEMENT_KIND_MOVING_IMAGE: return sizeof(ELEMENT_MOVING_IMAGE);
+    case ELEMENT_KIND_SPRITE: return sizeof(ELEMENT_SPRITE);
+    default: return 0;
   }
 }
 

@@ -43,8 +43,7 @@ const MOUSERECT* area_at(const MOUSERECT* list, PIXPOINT point) {
       case MOUSE_CHILD:
         if (!parents.empty() && around && inside(point, corner, m.box)) return &m;
         break;
-      default:
-        break;
+      default: break;
     }
   }
   return nullptr;

@@ -175,12 +175,9 @@ void Runner::load_lines() {
 [[noreturn]] void bad_number(Parsed p, const char* what, const std::string& word) {
   std::string w = quote_text(word);
   switch (p) {
-    case Parsed::NOT_FINITE:
-      error(std::string(what) + " must be a finite number, found " + w);
-    case Parsed::UNREPRESENTABLE:
-      error(std::string(what) + " cannot be represented as a number, found " + w);
-    default:
-      error(std::string(what) + " must be a number, found " + w);
+    case Parsed::NOT_FINITE: error(std::string(what) + " must be a finite number, found " + w);
+    case Parsed::UNREPRESENTABLE: error(std::string(what) + " cannot be represented as a number, found " + w);
+    default: error(std::string(what) + " must be a number, found " + w);
   }
 }
 
@@ -717,14 +714,9 @@ void Runner::print_file(const Line& l) {
   words(l, 3, 3);
   std::string content;
   switch (file_contents(l.words[2], content)) {
-    case Found::NOTHING:
-      out_ << "file " << l.words[2] << ": none\n";
-      return;
-    case Found::NOT_A_FILE:
-      out_ << "file " << l.words[2] << ": not a file\n";
-      return;
-    case Found::FILE:
-      break;
+    case Found::NOTHING: out_ << "file " << l.words[2] << ": none\n"; return;
+    case Found::NOT_A_FILE: out_ << "file " << l.words[2] << ": not a file\n"; return;
+    case Found::FILE: break;
   }
   bool ends_line = content.empty() || content.back() == '\n';
   out_ << "file " << l.words[2] << ":\n" << content << (ends_line ? "" : "\n") << "end\n";

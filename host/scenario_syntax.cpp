@@ -25,21 +25,11 @@ std::vector<std::string> split_words(const std::string& text, bool& ok) {
       } else if (c == '\\' && i + 1 < text.size()) {
         char n = text[++i];
         switch (n) {
-          case 'n':
-            word += '\n';
-            break;
-          case 't':
-            word += '\t';
-            break;
-          case '0':
-            word += '\0';
-            break;
-          case 'r':
-            word += '\r';
-            break;
-          default:
-            word += n;
-            break;
+          case 'n': word += '\n'; break;
+          case 't': word += '\t'; break;
+          case '0': word += '\0'; break;
+          case 'r': word += '\r'; break;
+          default: word += n; break;
         }
       } else {
         word += c;

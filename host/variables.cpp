@@ -48,12 +48,9 @@ double Variables::get(uint32_t token) const {
   switch (token) {
     case sim::var::tick_count.token:
       return static_cast<double>(((tick_base_ + elapsed_ / TIME_UNITS_PER_TICK) % 65536 + 65536) % 65536);
-    case sim::var::clock_hour.token:
-      return static_cast<double>(clock_seconds / 3600 % 24);
-    case sim::var::clock_minute.token:
-      return static_cast<double>(clock_seconds / 60 % 60);
-    case sim::var::clock_second.token:
-      return static_cast<double>(clock_seconds % 60);
+    case sim::var::clock_hour.token: return static_cast<double>(clock_seconds / 3600 % 24);
+    case sim::var::clock_minute.token: return static_cast<double>(clock_seconds / 60 % 60);
+    case sim::var::clock_second.token: return static_cast<double>(clock_seconds % 60);
     case sim::var::simulation_time_s.token:
       return sim_time_base_ + static_cast<double>(elapsed_) / TIME_UNITS_PER_SECOND;
     default: {
@@ -84,18 +81,10 @@ bool Variables::set(uint32_t token, double value) {
   int64_t clock_seconds = clock_units() / TIME_UNITS_PER_SECOND % 86400;
   int64_t h = clock_seconds / 3600, m = clock_seconds / 60 % 60, s = clock_seconds % 60;
   switch (token) {
-    case sim::var::tick_count.token:
-      tick_base_ = v - elapsed_ / TIME_UNITS_PER_TICK;
-      break;
-    case sim::var::clock_hour.token:
-      set_clock(v * 3600 + m * 60 + s);
-      break;
-    case sim::var::clock_minute.token:
-      set_clock(h * 3600 + v * 60 + s);
-      break;
-    case sim::var::clock_second.token:
-      set_clock(h * 3600 + m * 60 + v);
-      break;
+    case sim::var::tick_count.token: tick_base_ = v - elapsed_ / TIME_UNITS_PER_TICK; break;
+    case sim::var::clock_hour.token: set_clock(v * 3600 + m * 60 + s); break;
+    case sim::var::clock_minute.token: set_clock(h * 3600 + v * 60 + s); break;
+    case sim::var::clock_second.token: set_clock(h * 3600 + m * 60 + v); break;
   }
   return true;
 }
