@@ -9,6 +9,7 @@ tmp=$(mktemp -d) && trap 'rm -rf "$tmp"' EXIT
 status=0
 # Every print line of the scenario, in order, as the DLLs hold it.
 while read -r kind ref; do
+  ref=${ref//\"/}  # a gauge name with blanks is quoted on the print line
   if [ "$kind" = linkage ]; then module=$ref; arg=--linkage; else module=${ref%%!*}; arg=${ref#*!}; fi
   gau="$win32_bin/$module.gau"
   [ -f "$gau" ] || { echo "skipped: no Windows build ($gau)"; exit 77; }
