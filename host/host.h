@@ -76,6 +76,7 @@ class Host {
   struct Options {
     std::filesystem::path gauges_dir;  // where modules named by panels are found
     std::filesystem::path work_dir;    // the simulator's folder; empty: a fresh temporary one
+    std::filesystem::path pictures_dir;  // where scenarios' pictures go; empty: none are taken
   };
   explicit Host(Options options);
   ~Host();
@@ -109,6 +110,11 @@ class Host {
   bool press(PlacedGauge& gauge, PIXPOINT point, std::string& error);
   bool drag_to(PIXPOINT point, std::string& error);
   void release();
+
+  // The host's current radio selection: the highlight triples of this number light their
+  // characters (0: none).
+  int32_t radio_selection() const { return radio_selection_; }
+  void select_radio(int32_t selection) { radio_selection_ = selection; }
 
   // Key events sent by modules and by event areas, in order.
   const std::vector<KeyEvent>& events() const { return events_; }
@@ -154,6 +160,7 @@ class Host {
   int64_t frame_step_ = TIME_UNITS_PER_TICK;
 
   std::vector<KeyEvent> events_;
+  int32_t radio_selection_ = 0;
   std::map<std::string, std::vector<unsigned char>> blocks_;
   std::vector<std::string> faults_;
   std::vector<ServiceCall> element_calls_;

@@ -1,6 +1,6 @@
 // gaugehost: runs gauge modules without the simulator.
 //
-//   gaugehost run SCENARIO [--gauges DIR] [--workdir DIR]
+//   gaugehost run SCENARIO [--gauges DIR] [--workdir DIR] [--pictures DIR]
 //   gaugehost list MODULE [--gauges DIR]
 //
 // The gauges folder defaults to the folder of gaugehost itself; the simulator's working
@@ -11,6 +11,7 @@
 #include <iostream>
 #include <string>
 
+#include "host/picture.h"
 #include "host/scenario.h"
 
 #if defined(_WIN32)
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 int usage() {
-  std::cerr << "usage: gaugehost run SCENARIO [--gauges DIR] [--workdir DIR]\n"
+  std::cerr << "usage: gaugehost run SCENARIO [--gauges DIR] [--workdir DIR] [--pictures DIR]\n"
                "       gaugehost list MODULE [--gauges DIR]\n";
   return gaugehost::SCENARIO_ERROR;
 }
@@ -43,8 +44,9 @@ int main(int argc, char** argv) {
   options.gauges_dir = fs::absolute(fs::path(argv[0])).parent_path();
   for (int i = 3; i < argc; ++i) {
     std::string opt = argv[i];
-    if ((opt == "--gauges" || opt == "--workdir") && i + 1 < argc) {
-      (opt == "--gauges" ? options.gauges_dir : options.work_dir) = fs::absolute(argv[++i]);
+    if ((opt == "--gauges" || opt == "--workdir" || opt == "--pictures") && i + 1 < argc) {
+      fs::path& dir = opt == "--gauges" ? options.gauges_dir : opt == "--workdir" ? options.work_dir : options.pictures_dir;
+      dir = fs::absolute(argv[++i]);
     } else {
       std::cerr << "gaugehost: unknown option " << opt << "\n";
       return usage();
@@ -56,7 +58,9 @@ int main(int argc, char** argv) {
         std::cerr << "gaugehost: no scenario file " << subject << "\n";
         return gaugehost::SCENARIO_ERROR;
       }
-      return gaugehost::run_scenario(subject, options, std::cout, std::cerr);
+      const int code = gaugehost::run_scenario(subject, options, std::cout, std::cerr);
+      gaugehost::release_picture_resources();
+      return code;
     }
     if (command == "list") {
       gaugehost::Host host(options);

@@ -24,6 +24,7 @@ class ModuleLibrary {
   ModuleLibrary& operator=(const ModuleLibrary&) = delete;
 
   IMPORT_TABLE* import_table() const { return import_table_; }
+  void* handle() const { return handle_; }  // the operating system's handle of the loaded copy
   LINKAGE_HEAD* linkage() const { return linkage_; }
   const std::filesystem::path& file() const { return file_; }
 

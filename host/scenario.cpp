@@ -1,12 +1,16 @@
 #include "host/scenario.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "host/element_report.h"
+#include "host/module_bitmaps.h"
+#include "host/picture.h"
 #include "host/scenario_blocks.h"
 #include "host/scenario_syntax.h"
 #include "host/text.h"
@@ -69,6 +73,9 @@ class Runner {
   void drag(const Line& l);
   void release(const Line& l);
   void show_window(const Line& l);
+  void picture(const Line& l);
+  void select(const Line& l);
+  Window& window(const std::string& which);
   void unload(const Line& l);
   void echo(const Line& l);
   void clear(const Line& l);
@@ -85,6 +92,8 @@ class Runner {
   void expect_no_file(const Line& l);
   void expect_gauges(const Line& l);
   void print_gauges(const Line& l);
+  void expect_bitmaps(const Line& l);
+  void print_bitmaps(const Line& l);
   void expect_import(const Line& l);
   void expect_calls(const Line& l);
   void print_calls(const Line& l);
@@ -408,7 +417,8 @@ const Runner::Command Runner::COMMANDS[] = {
     {"seconds", &Runner::run_frames}, {"click", &Runner::press},       {"press", &Runner::press},
     {"drag", &Runner::drag},          {"release", &Runner::release},   {"show", &Runner::show_window},
     {"hide", &Runner::show_window},   {"unload", &Runner::unload},     {"echo", &Runner::echo},
-    {"clear", &Runner::clear},        {"routines", &Runner::routines},
+    {"clear", &Runner::clear},        {"routines", &Runner::routines}, {"picture", &Runner::picture},
+    {"select", &Runner::select},
 };
 
 const Runner::Look Runner::LOOKS[] = {
@@ -419,6 +429,7 @@ const Runner::Look Runner::LOOKS[] = {
     {"file", &Runner::expect_file, &Runner::print_file},
     {"no-file", &Runner::expect_no_file, nullptr},
     {"gauges", &Runner::expect_gauges, &Runner::print_gauges},
+    {"bitmaps", &Runner::expect_bitmaps, &Runner::print_bitmaps},
     {"import", &Runner::expect_import, nullptr},
     {"calls", &Runner::expect_calls, &Runner::print_calls},
     {"tree", nullptr, &Runner::print_tree},
@@ -564,12 +575,48 @@ void Runner::release(const Line& l) {
 
 void Runner::show_window(const Line& l) {
   words(l, 2, 2);
-  Window* w = nullptr;
+  window(l.words[1]).visible = l.words[0] == "show";
+}
+
+Window& Runner::window(const std::string& which) {
   double n;
   for (Window& c : host().windows())
-    if (c.title == l.words[1] || (parse_number(l.words[1], n) == Parsed::OK && n == c.number)) w = &c;
-  if (w == nullptr) error("the panel has no window " + quote_text(l.words[1]));
-  w->visible = l.words[0] == "show";
+    if (c.title == which || (parse_number(which, n) == Parsed::OK && n == c.number)) return c;
+  error("the panel has no window " + quote_text(which));
+}
+
+// picture GAUGE FILE [areas] | picture window WINDOW FILE [areas]: what the simulator would
+// draw after the last frame, as a PNG in the pictures folder. Without a pictures folder (and
+// in a host that draws none) the card is checked and nothing is written.
+void Runner::picture(const Line& l) {
+  const bool of_window = l.words.size() > 1 && l.words[1] == "window";
+  const size_t file_word = of_window ? 3 : 2;
+  words(l, file_word + 1, file_word + 2);
+  if (l.words.size() == file_word + 2 && l.words[file_word + 1] != "areas")
+    error("a picture takes the word areas after its file, found " + quote_text(l.words[file_word + 1]));
+  const bool areas = l.words.size() == file_word + 2;
+  std::string why;
+  if (!check_sim_path(l.words[file_word], why)) error(why);
+  if (fs::path(l.words[file_word]).extension() != ".png") error("a picture is a .png file");
+  if (!host().panel_loaded()) error("no panel is loaded");
+  size_t window_index = 0;
+  PlacedGauge* g = nullptr;
+  if (of_window) {
+    Window& w = window(word(l, 2, "the window"));
+    window_index = static_cast<size_t>(&w - host().windows().data());
+  } else {
+    g = &gauge(l.words[1]);
+  }
+  if (options_.pictures_dir.empty() || !pictures_available()) return;
+  const fs::path png = options_.pictures_dir / l.words[file_word];
+  bool ok = of_window ? picture_window(host(), window_index, png, areas, why) : picture_gauge(host(), *g, png, areas, why);
+  if (!ok) error(why);
+}
+
+// select N: the host's current radio selection, whose highlight triples light (0: none).
+void Runner::select(const Line& l) {
+  words(l, 2, 2);
+  host().select_radio(static_cast<int32_t>(whole(l, 1, "the selection", INT32_MIN, INT32_MAX)));
 }
 
 void Runner::unload(const Line& l) {
@@ -749,6 +796,42 @@ void Runner::expect_gauges(const Line& l) {
 void Runner::print_gauges(const Line& l) {
   words(l, 3, 3);
   out_ << module(l.words[2]).library->table_text();
+}
+
+// Every bitmap the elements of the module's gauges name, an icon's consecutive images among
+// them, is among the module's own bitmaps.
+void Runner::expect_bitmaps(const Line& l) {
+  words(l, 3, 3);
+  LoadedModule& m = module(l.words[2]);
+  std::vector<uint32_t> carried;
+  for (const BitmapRef& b : module_bitmap_list(*m.library))
+    if (b.numbered) carried.push_back(b.id);
+  std::string missing;
+  for (GAUGEHDR* g : m.library->gauge_table())
+    for (uint32_t id : named_bitmaps(g))
+      if (std::find(carried.begin(), carried.end(), id) == carried.end())
+        missing += "\n  " + std::string(g->name) + " names " + hex_text(id);
+  ++checks_;
+  if (!missing.empty()) failure("bitmaps the elements name are not in the module:" + missing);
+}
+
+// Each bitmap the module carries, with its size and the digest of its pixels, as the host
+// loads it for drawing: natively from the files beside the module, on Windows from the
+// module's resources through the operating system.
+void Runner::print_bitmaps(const Line& l) {
+  words(l, 3, 3);
+  LoadedModule& m = module(l.words[2]);
+  for (const BitmapRef& b : module_bitmap_list(*m.library)) {
+    Bitmap bitmap;
+    std::string why;
+    bool ok = b.numbered ? load_module_bitmap(*m.library, b.id, bitmap, why)
+                         : load_module_bitmap(*m.library, b.name, bitmap, why);
+    if (!ok) failure(why);
+    char digest[17];
+    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(bitmap_digest(bitmap)));
+    out_ << "bitmap " << (b.numbered ? hex_text(b.id) : b.name) << " " << bitmap.width << "x" << bitmap.height
+         << " " << digest << "\n";
+  }
 }
 
 void Runner::expect_import(const Line& l) {

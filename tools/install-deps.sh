@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, what the builds and tests need and is missing:
-# the native tool chain and GoogleTest, clang for the second native build, the mingw-w64 i686
+# the native tool chain, GoogleTest and cairo, clang for the second native build, the mingw-w64 i686
 # cross compiler for the 32-bit gauge DLLs, and Wine with its 32-bit part to run them. Needs
 # root for the installs; without root it only reports what is missing.
 #   install-deps.sh           everything
@@ -14,6 +14,9 @@ command -v cmake >/dev/null 2>&1 || need_native+=(cmake)
 command -v g++ >/dev/null 2>&1 || need_native+=(g++)
 [ -f /usr/include/gtest/gtest.h ] || need_native+=(libgtest-dev)
 [ -d /usr/src/googletest ] || need_native+=(googletest)
+# cairo paints the modules' bitmaps and our host's pictures, in the fonts it finds.
+pkg-config --exists cairo fontconfig 2>/dev/null || need_native+=(libcairo2-dev libfontconfig-dev pkg-config)
+[ -d /usr/share/fonts/truetype/dejavu ] || need_native+=(fonts-dejavu-core)
 
 need_cross=()
 need_wine=()
