@@ -9,12 +9,11 @@ if(NOT CMAKE_CROSSCOMPILING)
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
   pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
-  add_executable(artwork
-    tools/artwork/canvas.cpp
-    tools/artwork/defaults.cpp
-    tools/artwork/generate.cpp
-    velorin/gauges/artwork.cpp
-    qir/gauges/artwork.cpp)
+  file(GLOB ARTWORK_SOURCES CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/tools/artwork/*.cpp
+    ${CMAKE_SOURCE_DIR}/velorin/gauges/artwork*.cpp
+    ${CMAKE_SOURCE_DIR}/qir/gauges/artwork*.cpp)
+  add_executable(artwork ${ARTWORK_SOURCES})
   target_include_directories(artwork PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(artwork PRIVATE gaugehost_lib framework PkgConfig::CAIRO PkgConfig::FONTCONFIG)
   project_warnings(artwork)

@@ -1,6 +1,6 @@
-// The trainer's artwork sheet: how each bitmap of the module is painted. This file is not part
-// of the module: the artwork generator (tools/artwork) paints from it at build time, and the
-// bitmaps go into the module's resources.
+// The trainer's artwork sheet: its entries gathered from the files that paint each group of
+// gauges, and the module's two named bitmaps. This file is not part of the module: the artwork
+// generator (tools/artwork) paints from it at build time.
 
 #include "tools/artwork/sheet.h"
 
@@ -21,19 +21,15 @@ gaugehost::Bitmap thumbnail(const Use&) {
   return c.bitmap();
 }
 
-const Entry ENTRIES[] = {
-    {0, nullptr},
-};
-
-const NamedEntry NAMED[] = {
-    {"QIR_BACKGROUND", 640, 400, background},
-    {"QIR_THUMBNAIL", 64, 40, thumbnail},
-};
-
 }  // namespace
 
 const Sheet& qir_sheet() {
-  static const Sheet sheet{"QIR", std::span<const Entry>(ENTRIES, 0), NAMED};
+  static const Sheet sheet = [] {
+    Sheet s{"QIR", {}, {{"QIR_BACKGROUND", 640, 400, background}, {"QIR_THUMBNAIL", 64, 40, thumbnail}}};
+    for (std::span<const Entry> part : {qir_instrument_entries(), qir_switch_entries()})
+      s.entries.insert(s.entries.end(), part.begin(), part.end());
+    return s;
+  }();
   return sheet;
 }
 

@@ -52,13 +52,16 @@ struct NamedEntry {
 
 struct Sheet {
   const char* module;
-  std::span<const Entry> entries;
-  std::span<const NamedEntry> named;
+  std::vector<Entry> entries;
+  std::vector<NamedEntry> named;
 };
 
-// The sheets of the two modules (velorin/gauges/artwork.cpp, qir/gauges/artwork.cpp).
+// The sheets of the two modules (velorin/gauges/artwork*.cpp, qir/gauges/artwork*.cpp). A
+// module's sheet may be written in several files, each giving the entries of its gauges.
 const Sheet& velorin_sheet();
 const Sheet& qir_sheet();
+std::span<const Entry> qir_instrument_entries();  // qir/gauges/artwork_instruments.cpp
+std::span<const Entry> qir_switch_entries();      // qir/gauges/artwork_switches.cpp
 
 // The default paintings, which sheets also call for the parts they leave as they are.
 gaugehost::Bitmap default_face(const Use& use);
