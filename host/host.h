@@ -5,10 +5,10 @@
 // mouse events on and records the key events the modules send.
 //
 // Order of the service phases:
-//   - creating the panel: for each placed gauge in panel order (windows in the order of
-//     their sections, gauges in the order of their lines), a fresh instance goes through
-//     phases 0, 1 (query), 2, 3 (install), 4, 5 (initialize) and 14 (connect) before the
-//     next one is created;
+//   - creating the panel: for each placed gauge in panel order (the listed windows in the
+//     order of their numbers, gauges in the order of their lines), a fresh instance goes
+//     through phases 0, 1 (query), 2, 3 (install), 4, 5 (initialize) and 14 (connect) before
+//     the next one is created;
 //   - every frame: first the areas held down with the repeat flag act again; then, for each
 //     instance on an open window, in panel order: phase 6, the element callbacks depth first
 //     (each element's host variables filled by a lookup just before its callbacks), phase 7;

@@ -77,12 +77,43 @@ bool parse_gauge(const std::string& value, PanelGauge& g, std::string& why) {
   return true;
 }
 
+// A window's section as the file gives it, read once the titles are known.
+struct Section {
+  struct Entry {
+    std::string key;  // lower case
+    std::string value;
+    int line;
+  };
+  std::vector<Entry> entries;
+};
+
+bool read_window(const Section& section, PanelWindow& window, std::string& error) {
+  for (const Section::Entry& e : section.entries) {
+    std::string why;
+    if (e.key == "visible") {
+      int v = 0;
+      if (!parse_int(e.value, v)) why = "visible must be 0 or 1";
+      window.visible = v != 0;
+    } else if (window_number(e.key, "gauge") >= 0) {
+      PanelGauge g;
+      g.line = e.line;
+      if (parse_gauge(e.value, g, why)) window.gauges.push_back(std::move(g));
+    }
+    if (!why.empty()) {
+      error = "line " + std::to_string(e.line) + ": " + why;
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool read_panel_config(std::istream& in, PanelConfig& config, std::string& error) {
   config = {};
   std::map<int, std::string> titles;
-  PanelWindow* window = nullptr;
+  std::map<int, Section> windows;
+  std::vector<Section::Entry>* entries = nullptr;  // of the section being read, if it is kept
   bool in_titles = false;
   std::string raw;
   for (int line = 1; std::getline(in, raw); ++line) {
@@ -96,14 +127,12 @@ bool read_panel_config(std::istream& in, PanelConfig& config, std::string& error
     if (text.front() == '[') {
       if (text.back() != ']') return fail("a section name must end with ]");
       std::string section = trim(text.substr(1, text.size() - 2));
-      window = nullptr;
+      entries = nullptr;
       in_titles = lower(section) == "window titles";
-      int n = window_number(section, "window");
-      if (n >= 0) {
-        for (const PanelWindow& w : config.windows)
-          if (w.number == n) return fail("a second [" + section + "] section");
-        config.windows.push_back(PanelWindow{n, "", true, {}});
-        window = &config.windows.back();
+      if (int n = window_number(section, "window"); n >= 0) {
+        auto [kept, fresh] = windows.emplace(n, Section{{}});
+        if (!fresh) return fail("a second [" + section + "] section");
+        entries = &kept->second.entries;
       }
       continue;
     }
@@ -114,23 +143,16 @@ bool read_panel_config(std::istream& in, PanelConfig& config, std::string& error
     if (in_titles) {
       int n = window_number(key, "window");
       if (n >= 0) titles[n] = value;
-      continue;
-    }
-    if (window == nullptr) continue;
-    if (key == "visible") {
-      int v = 0;
-      if (!parse_int(value, v)) return fail("visible must be 0 or 1");
-      window->visible = v != 0;
-    } else if (window_number(key, "gauge") >= 0) {
-      PanelGauge g;
-      g.line = line;
-      std::string why;
-      if (!parse_gauge(value, g, why)) return fail(why);
-      window->gauges.push_back(std::move(g));
+    } else if (entries != nullptr) {
+      entries->push_back({key, value, line});
     }
   }
-  for (PanelWindow& w : config.windows)
-    if (auto t = titles.find(w.number); t != titles.end()) w.title = t->second;
+  // The simulator opens Window00, Window01, ... as long as the titles go on.
+  for (int n = 0; titles.count(n) != 0; ++n) {
+    PanelWindow w{n, titles[n], true, {}};
+    if (auto s = windows.find(n); s != windows.end() && !read_window(s->second, w, error)) return false;
+    config.windows.push_back(std::move(w));
+  }
   return true;
 }
 

@@ -11,6 +11,11 @@
 //   gauge00=Velorin!Power_panel, 0, 0, 330, 240
 //   gauge01=Velorin!Autopilot_control_unit, 330, 0, 160, , C
 //
+// The windows are those that [Window Titles] lists, from Window00 up to the first number
+// missing from the list, in the order of their numbers; a section that the list does not
+// reach (a Window06 after a missing Window05, a [Window18] no title names) is never read, and
+// a listed window without a section has no gauges.
+//
 // A gauge line is Module!Gauge_name, x, y, width, height, parameter; width, height and the
 // parameter may be left out (an empty field counts as left out). The gauge name may contain
 // blanks. Lines starting with // or ; are comments; other keys are kept out of the way.
@@ -33,13 +38,13 @@ struct PanelGauge {
 
 struct PanelWindow {
   int number = 0;                  // NN of [WindowNN]
-  std::string title;               // from [Window Titles], empty when none is given
+  std::string title;               // from [Window Titles]
   bool visible = true;             // visible=0 keeps the window closed at load
   std::vector<PanelGauge> gauges;  // in the order of their lines
 };
 
 struct PanelConfig {
-  std::vector<PanelWindow> windows;  // in the order of their sections
+  std::vector<PanelWindow> windows;  // the listed windows, by number
 };
 
 // Reads a configuration; on a malformed line returns false with "line N: ..." in `error`.
