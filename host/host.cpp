@@ -178,7 +178,7 @@ bool Host::load_panel(const fs::path& file, std::string& error) {
   }
   std::map<std::string, int> seen;
   for (const PanelWindow& w : config.windows) {
-    windows_.push_back({w.number, w.title, w.visible});
+    windows_.push_back({w.virtual_cockpit ? Window::NO_NUMBER : w.number, w.title, w.visible});
     for (const PanelGauge& pg : w.gauges) {
       auto fail = [&](const std::string& why) {
         error = file.filename().string() + ": line " + std::to_string(pg.line) + ": " + why;

@@ -6,9 +6,9 @@
 //
 // Order of the service phases:
 //   - creating the panel: for each placed gauge in panel order (the listed windows in the
-//     order of their numbers, gauges in the order of their lines), a fresh instance goes
-//     through phases 0, 1 (query), 2, 3 (install), 4, 5 (initialize) and 14 (connect) before
-//     the next one is created;
+//     order of their numbers, then the virtual cockpit's sections, gauges in the order of
+//     their lines), a fresh instance goes through phases 0, 1 (query), 2, 3 (install), 4, 5
+//     (initialize) and 14 (connect) before the next one is created;
 //   - every frame: first the areas held down with the repeat flag act again; then, for each
 //     instance on an open window, in panel order: phase 6, the element callbacks depth first
 //     (each element's host variables filled by a lookup just before its callbacks), phase 7;
@@ -57,7 +57,8 @@ struct LoadedModule {
 };
 
 struct Window {
-  int number;
+  static constexpr int NO_NUMBER = -1;  // a virtual cockpit goes by its title only
+  int number;                           // NN of [WindowNN]
   std::string title;
   bool visible;
 };

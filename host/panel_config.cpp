@@ -77,13 +77,14 @@ bool parse_gauge(const std::string& value, PanelGauge& g, std::string& why) {
   return true;
 }
 
-// A window's section as the file gives it, read once the titles are known.
+// A window's or virtual cockpit's section as the file gives it, read once the titles are known.
 struct Section {
   struct Entry {
     std::string key;  // lower case
     std::string value;
     int line;
   };
+  std::string name;  // as written between the brackets
   std::vector<Entry> entries;
 };
 
@@ -112,7 +113,7 @@ bool read_window(const Section& section, PanelWindow& window, std::string& error
 bool read_panel_config(std::istream& in, PanelConfig& config, std::string& error) {
   config = {};
   std::map<int, std::string> titles;
-  std::map<int, Section> windows;
+  std::map<int, Section> windows, cockpits;
   std::vector<Section::Entry>* entries = nullptr;  // of the section being read, if it is kept
   bool in_titles = false;
   std::string raw;
@@ -129,8 +130,10 @@ bool read_panel_config(std::istream& in, PanelConfig& config, std::string& error
       std::string section = trim(text.substr(1, text.size() - 2));
       entries = nullptr;
       in_titles = lower(section) == "window titles";
-      if (int n = window_number(section, "window"); n >= 0) {
-        auto [kept, fresh] = windows.emplace(n, Section{{}});
+      for (auto [prefix, sections] : {std::pair{"window", &windows}, std::pair{"vcockpit", &cockpits}}) {
+        int n = window_number(section, prefix);
+        if (n < 0) continue;
+        auto [kept, fresh] = sections->emplace(n, Section{section, {}});
         if (!fresh) return fail("a second [" + section + "] section");
         entries = &kept->second.entries;
       }
@@ -149,8 +152,13 @@ bool read_panel_config(std::istream& in, PanelConfig& config, std::string& error
   }
   // The simulator opens Window00, Window01, ... as long as the titles go on.
   for (int n = 0; titles.count(n) != 0; ++n) {
-    PanelWindow w{n, titles[n], true, {}};
+    PanelWindow w{n, false, titles[n], true, {}};
     if (auto s = windows.find(n); s != windows.end() && !read_window(s->second, w, error)) return false;
+    config.windows.push_back(std::move(w));
+  }
+  for (const auto& [n, section] : cockpits) {
+    PanelWindow w{n, true, section.name, true, {}};
+    if (!read_window(section, w, error)) return false;
     config.windows.push_back(std::move(w));
   }
   return true;

@@ -83,7 +83,7 @@ std::string windows_of(const PanelConfig& c) {
   return text;
 }
 
-TEST(PanelConfig, OpensTheWindowsTheTitlesList) {
+TEST(PanelConfig, OpensTheListedWindowsThenTheVirtualCockpit) {
   struct Case {
     const char* text;
     const char* windows;
@@ -102,6 +102,16 @@ TEST(PanelConfig, OpensTheWindowsTheTitlesList) {
       {"[Window01]\ngauge00=M!B, 0, 0\n[Window00]\ngauge00=M!A, 0, 0\n"
        "[Window Titles]\nWindow01=Radios\nWindow00=Main\n",
        "Main: A | Radios: B"},
+      // A panel of the virtual cockpit only: by section number, named by section, open; its
+      // texture and size keys stay out of the way.
+      {"[VCockpit02]\ntexture=$VC02\ngauge00=M!B, 0, 0, 64, 64\n"
+       "[VCockpit01]\nsize_mm=512,512\npixel_size=512,512\ntexture=$VC01\nbackground_color=0,0,0\n"
+       "gauge00=M!A, 0, 0, 128, 128\ngauge01=M!C, 128, 0, 64\n",
+       "VCockpit01: A C | VCockpit02: B"},
+      // visible=0 keeps a virtual cockpit closed as it does a window; the 2D windows come first.
+      {"[VCockpit01]\nvisible=0\ngauge00=M!B, 0, 0\n"
+       "[Window Titles]\nWindow00=Main\n[Window00]\ngauge00=M!A, 0, 0\n",
+       "Main: A | VCockpit01 (hidden): B"},
   };
   for (const Case& c : cases) EXPECT_EQ(windows_of(read(c.text)), c.windows) << c.text;
 }
@@ -119,7 +129,9 @@ TEST(PanelConfig, NamesTheLineOfAMalformedEntry) {
       {"[Window00\n", "line 4: a section name must end with ]"},
       {"just words\n", "line 4: expected key=value, found \"just words\""},
       {"[window00]\n", "line 4: a second [window00] section"},
+      {"[VCockpit01]\n[vcockpit1]\n", "line 5: a second [vcockpit1] section"},
       {"visible=yes\n", "line 4: visible must be 0 or 1"},
+      {"[VCockpit01]\nvisible=no\n", "line 5: visible must be 0 or 1"},
   };
   for (const Case& c : cases) {
     std::string text = std::string("[Window Titles]\nWindow00=Main\n[Window00]\n") + c.text;
