@@ -86,12 +86,15 @@ class Host {
   // The simulator's folder; relative paths of the modules resolve against it.
   const std::filesystem::path& work_dir() const { return work_dir_; }
 
-  // Modules. A name without a file extension is looked up in the gauges folder.
+  // Modules. A name without a file extension or folder is looked up in the gauges folder,
+  // regardless of case as a panel's module is (find_module_file). A file already loaded
+  // under another name is that module.
   LoadedModule* open_module(const std::string& name, std::string& error);
   LoadedModule* find_module(const std::string& name);
   std::vector<LoadedModule*> modules();
 
-  // Panels: false with a message on any error (nothing stays loaded then).
+  // Panels: false with a message on any error (nothing stays loaded then). A gauge line's
+  // module is looked for in the panel's folder, then in the gauges folder.
   bool load_panel(const std::filesystem::path& file, std::string& error);
   void unload();
   bool panel_loaded() const { return !gauges_.empty(); }
@@ -133,6 +136,10 @@ class Host {
 
  private:
   friend struct Services;
+  LoadedModule* open_module_file(const std::string& name, const std::filesystem::path& file,
+                                 std::string& error);
+  LoadedModule* open_panel_module(const std::filesystem::path& panel_dir, const PanelGauge& g,
+                                  std::string& error);
   void create_instance(PlacedGauge& g);
   void update(PlacedGauge& g);
   void evaluate(PlacedGauge& g, ElementSlot& slot);

@@ -38,6 +38,14 @@ bool parse_int(const std::string& field, int& value) {
   return r.ec == std::errc() && r.ptr == t.data() + t.size();
 }
 
+// A name Windows gives to a device whatever folder it is in, with or without an extension.
+bool is_device_name(const std::string& name) {
+  std::string base = lower(name.substr(0, name.find('.')));
+  if (base == "con" || base == "prn" || base == "aux" || base == "nul") return true;
+  return base.size() == 4 && (base.starts_with("com") || base.starts_with("lpt")) && base[3] >= '1' &&
+         base[3] <= '9';
+}
+
 bool parse_gauge(const std::string& value, PanelGauge& g, std::string& why) {
   std::vector<std::string> fields;
   size_t start = 0;
@@ -56,6 +64,7 @@ bool parse_gauge(const std::string& value, PanelGauge& g, std::string& why) {
   }
   g.module = trim(name.substr(0, bang));
   g.gauge = trim(name.substr(bang + 1));
+  if (!split_module_path(g.module, g.module_path, why)) return false;
   if (fields.size() < 3) {
     why = "expected Module!Gauge_name, x, y";
     return false;
@@ -109,6 +118,39 @@ bool read_window(const Section& section, PanelWindow& window, std::string& error
 }
 
 }  // namespace
+
+bool split_module_path(const std::string& module, std::vector<std::string>& path, std::string& why) {
+  const std::string shown = "the module path \"" + module + "\"";
+  path.clear();
+  why.clear();
+  if (module.find(':') != std::string::npos)
+    why = shown + " has no drive and no colon";
+  else if (!module.empty() && (module[0] == '\\' || module[0] == '/'))
+    why = shown + " is relative to the panel's folder and the gauges folder";
+  for (size_t start = 0; why.empty();) {
+    size_t end = std::min(module.find_first_of("\\/", start), module.size());
+    std::string part = module.substr(start, end - start);
+    if (part.empty())
+      why = shown + " has an empty name";
+    else if (part == "." || part == "..")
+      why = shown + " may not name the folder " + part;
+    else if (part.find_first_of("<>\"|?*") != std::string::npos ||
+             std::any_of(part.begin(), part.end(),
+                         [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+      why = shown + " may not hold < > \" | ? * or control characters";
+    else if (part.back() == '.' || part.back() == ' ')
+      why = shown + " may have no name ending in a dot or a blank";
+    else if (is_device_name(part))
+      why = shown + " may not name a device such as NUL";
+    else
+      path.push_back(part);
+    if (end == module.size()) break;
+    start = end + 1;
+  }
+  if (why.empty()) return true;
+  path.clear();
+  return false;
+}
 
 bool read_panel_config(std::istream& in, PanelConfig& config, std::string& error) {
   config = {};

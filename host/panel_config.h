@@ -25,8 +25,10 @@
 //
 // A gauge line is Module!Gauge_name, x, y, width, height, parameter; width, height and the
 // parameter may be left out (an empty field counts as left out). The gauge name may contain
-// blanks. Lines starting with // or ; are comments; keys other than gaugeNN and visible are
-// kept out of the way.
+// blanks. The module may sit in a folder: Folder\Module (or Folder/Module), a relative path
+// of plain names, which the host looks for under the panel's folder, then the gauges folder.
+// Lines starting with // or ; are comments; keys other than gaugeNN and visible are kept out
+// of the way.
 
 #include <istream>
 #include <string>
@@ -35,7 +37,8 @@
 namespace gaugehost {
 
 struct PanelGauge {
-  std::string module;
+  std::string module;                    // as the line writes it: "Velorin", "Avionics\Spare"
+  std::vector<std::string> module_path;  // its folders, then its name: {"Avionics", "Spare"}
   std::string gauge;
   int x = 0, y = 0;
   int width = 0;          // 0 when left out
@@ -58,5 +61,11 @@ struct PanelConfig {
 
 // Reads a configuration; on a malformed line returns false with "line N: ..." in `error`.
 bool read_panel_config(std::istream& in, PanelConfig& config, std::string& error);
+
+// Splits a module path at \ and / into its names. False with the reason in `why` unless it is
+// relative and made of plain names: no drive or other colon, no leading separator, no empty
+// name, no . or .., none of < > " | ? * or control characters, no name ending in a dot or a
+// blank and no device name such as NUL or COM1 (names Windows keeps for itself or changes).
+bool split_module_path(const std::string& module, std::vector<std::string>& path, std::string& why);
 
 }  // namespace gaugehost

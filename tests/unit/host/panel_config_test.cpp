@@ -93,7 +93,7 @@ TEST(PanelConfig, OpensTheListedWindowsThenTheVirtualCockpit) {
        "[Window00]\ngauge00=M!A, 0, 0\n[Window01]\ngauge00=M!B, 0, 0\n[Window03]\ngauge00=M!C, 0, 0\n",
        "Main: A | Radios: B"},
       // A section no title lists is not read, not even its malformed lines.
-      {"[Window Titles]\nWindow00=Main\n[Window00]\ngauge00=M!A, 0, 0\n[Window18]\ngauge00=M!B, x\n",
+      {"[Window Titles]\nWindow00=Main\n[Window00]\ngauge00=M!A, 0, 0\n[Window18]\ngauge00=..\\M!B, x\n",
        "Main: A"},
       // A listed window without a section is a window without gauges.
       {"[Window Titles]\nWindow00=Main\nWindow01=Empty\n[Window00]\ngauge00=M!A, 0, 0\n", "Main: A | Empty:"},
@@ -116,6 +116,29 @@ TEST(PanelConfig, OpensTheListedWindowsThenTheVirtualCockpit) {
   for (const Case& c : cases) EXPECT_EQ(windows_of(read(c.text)), c.windows) << c.text;
 }
 
+TEST(PanelConfig, SplitsTheModulePathIntoFoldersAndName) {
+  struct Case {
+    const char* module;
+    const char* path;  // the names joined by |
+  } cases[] = {
+      {"Velorin", "Velorin"},                          // the gauges folder's plain module
+      {"Avionics\\Spare", "Avionics|Spare"},           // a folder, written as on Windows
+      {"Avionics/Spare", "Avionics|Spare"},            // or with a slash
+      {"My Gauges\\v2.1\\QIR", "My Gauges|v2.1|QIR"},  // blanks and dots inside the names
+  };
+  for (const Case& c : cases) {
+    PanelConfig config =
+        read(std::string("[Window Titles]\nWindow00=Main\n[Window00]\ngauge00=") + c.module + "!G, 0, 0\n");
+    ASSERT_EQ(config.windows.size(), 1u);
+    ASSERT_EQ(config.windows[0].gauges.size(), 1u);
+    const auto& g = config.windows[0].gauges[0];
+    std::string joined;
+    for (const auto& name : g.module_path) joined += (joined.empty() ? "" : "|") + name;
+    EXPECT_EQ(joined, c.path) << c.module;
+    EXPECT_EQ(g.module, c.module);
+  }
+}
+
 TEST(PanelConfig, NamesTheLineOfAMalformedEntry) {
   struct Case {
     const char* text;
@@ -132,6 +155,32 @@ TEST(PanelConfig, NamesTheLineOfAMalformedEntry) {
       {"[VCockpit01]\n[vcockpit1]\n", "line 5: a second [vcockpit1] section"},
       {"visible=yes\n", "line 4: visible must be 0 or 1"},
       {"[VCockpit01]\nvisible=no\n", "line 5: visible must be 0 or 1"},
+      // A module path stays under the panel's folder or the gauges folder.
+      {"gauge00=\\Velorin!Power_panel, 0, 0\n",
+       "line 4: the module path \"\\Velorin\" is relative to the panel's folder and the gauges folder"},
+      {"gauge00=/tmp/Velorin!Power_panel, 0, 0\n",
+       "line 4: the module path \"/tmp/Velorin\" is relative to the panel's folder and the gauges folder"},
+      {"gauge00=C:\\Gauges\\Velorin!Power_panel, 0, 0\n",
+       "line 4: the module path \"C:\\Gauges\\Velorin\" has no drive and no colon"},
+      {"gauge00=C:Velorin!Power_panel, 0, 0\n",
+       "line 4: the module path \"C:Velorin\" has no drive and no colon"},
+      {"gauge00=..\\..\\Velorin!Power_panel, 0, 0\n",
+       "line 4: the module path \"..\\..\\Velorin\" may not name the folder .."},
+      {"gauge00=Sub\\.\\Velorin!Power_panel, 0, 0\n",
+       "line 4: the module path \"Sub\\.\\Velorin\" may not name the folder ."},
+      {"gauge00=Sub\\\\Velorin!Power_panel, 0, 0\n",
+       "line 4: the module path \"Sub\\\\Velorin\" has an empty name"},
+      {"gauge00=Sub\\!Power_panel, 0, 0\n", "line 4: the module path \"Sub\\\" has an empty name"},
+      {"gauge00=Sub*\\Velorin!Power_panel, 0, 0\n",
+       "line 4: the module path \"Sub*\\Velorin\" may not hold < > \" | ? * or control characters"},
+      {"gauge00=Sub.\\Velorin!Power_panel, 0, 0\n",
+       "line 4: the module path \"Sub.\\Velorin\" may have no name ending in a dot or a blank"},
+      {"gauge00=Sub \\Velorin!Power_panel, 0, 0\n",
+       "line 4: the module path \"Sub \\Velorin\" may have no name ending in a dot or a blank"},
+      {"gauge00=Sub\\com1!Power_panel, 0, 0\n",
+       "line 4: the module path \"Sub\\com1\" may not name a device such as NUL"},
+      {"gauge00=nul.txt!Power_panel, 0, 0\n",
+       "line 4: the module path \"nul.txt\" may not name a device such as NUL"},
   };
   for (const Case& c : cases) {
     std::string text = std::string("[Window Titles]\nWindow00=Main\n[Window00]\n") + c.text;
