@@ -221,6 +221,7 @@ bool Host::load_panel(const fs::path& file, std::string& error) {
       placed.placement = pg;
       GAUGEHDR* h = placed.instance->header();
       h->panel_position = {pg.x, pg.y};
+      h->size = {pg.width, pg.height};
       h->height = static_cast<uint32_t>(pg.height);
       gauges_.push_back(std::move(placed));
       create_instance(gauges_.back());

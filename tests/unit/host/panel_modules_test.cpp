@@ -96,4 +96,41 @@ TEST_F(AircraftFolder, AModuleInNeitherFolderIsAnError) {
   EXPECT_FALSE(host_->panel_loaded());
 }
 
+TEST_F(AircraftFolder, AnInstanceGetsItsPlaceAndSizeFromItsLine) {
+  std::string error;
+  ASSERT_TRUE(
+      load("gauge00=Probe!Probe_phases, 5, 6, 120, 80\n"
+           "gauge01=Probe!Probe_phases, 7, 8, 70\n"
+           "gauge02=Probe!Probe_phases, 9, 10, , 40\n"
+           "[Window00]\n"
+           "gauge00=Probe!Probe_phases, 1, 2\n",
+           error))
+      << error;
+  // The virtual cockpit comes after the 2D windows and has no number, only its title.
+  ASSERT_EQ(host_->windows().size(), 2u);
+  EXPECT_EQ(host_->windows()[0].number, 0);
+  EXPECT_EQ(host_->windows()[1].number, gaugehost::Window::NO_NUMBER);
+  EXPECT_EQ(host_->windows()[1].title, "VCockpit01");
+  EXPECT_TRUE(host_->windows()[1].visible);
+  struct Want {
+    size_t window;
+    int x, y, width, height;
+  } want[] = {
+      {0, 1, 2, 0, 0},     // neither width nor height given
+      {1, 5, 6, 120, 80},  // both
+      {1, 7, 8, 70, 0},    // the width only
+      {1, 9, 10, 0, 40},   // the height only
+  };
+  ASSERT_EQ(host_->gauges().size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    const GAUGEHDR* h = host_->gauges()[i].instance->header();
+    EXPECT_EQ(host_->gauges()[i].window, want[i].window) << i;
+    EXPECT_EQ(h->panel_position.x, want[i].x) << i;
+    EXPECT_EQ(h->panel_position.y, want[i].y) << i;
+    EXPECT_EQ(h->size.x, want[i].width) << i;
+    EXPECT_EQ(h->size.y, want[i].height) << i;
+    EXPECT_EQ(h->height, static_cast<uint32_t>(want[i].height)) << i;
+  }
+}
+
 }  // namespace
