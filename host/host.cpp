@@ -138,8 +138,17 @@ std::vector<LoadedModule*> Host::modules() {
 
 LoadedModule* Host::open_module(const std::string& name, std::string& error) {
   if (LoadedModule* m = find_module(name)) return m;
-  fs::path file = has_module_extension(name) ? fs::absolute(fs::path(name))
-                                             : options_.gauges_dir / module_file_name(name);
+  if (has_module_extension(name)) return open_module_file(name, fs::absolute(fs::path(name)), error);
+  fs::path file = find_module_file(options_.gauges_dir, {name});
+  return open_module_file(name, file.empty() ? options_.gauges_dir / module_file_name(name) : file, error);
+}
+
+// A module file is loaded once however the lines spell it: every gauge of it shares its state.
+LoadedModule* Host::open_module_file(const std::string& name, const fs::path& file, std::string& error) {
+  for (auto& m : modules_) {
+    std::error_code ec;
+    if (fs::equivalent(m->library->file(), file, ec)) return m.get();
+  }
   auto module = std::make_unique<LoadedModule>();
   module->name = name;
   module->library = ModuleLibrary::load(file, error);
@@ -161,6 +170,17 @@ LoadedModule* Host::open_module(const std::string& name, std::string& error) {
   return modules_.back().get();
 }
 
+// As the simulator looks for a panel's module: in the aircraft's panel folder, then in the
+// gauges folder.
+LoadedModule* Host::open_panel_module(const fs::path& panel_dir, const PanelGauge& g, std::string& error) {
+  for (const fs::path& folder : {panel_dir, options_.gauges_dir}) {
+    fs::path file = find_module_file(folder, g.module_path);
+    if (!file.empty()) return open_module_file(g.module, file, error);
+  }
+  error = "no module \"" + g.module + "\" in the panel's folder or the gauges folder";
+  return nullptr;
+}
+
 bool Host::load_panel(const fs::path& file, std::string& error) {
   if (panel_loaded()) {
     error = "a panel is already loaded";
@@ -176,9 +196,10 @@ bool Host::load_panel(const fs::path& file, std::string& error) {
     error = file.filename().string() + ": " + error;
     return false;
   }
+  fs::path panel_dir = fs::absolute(file).parent_path();
   std::map<std::string, int> seen;
   for (const PanelWindow& w : config.windows) {
-    windows_.push_back({w.number, w.title, w.visible});
+    windows_.push_back({w.virtual_cockpit ? Window::NO_NUMBER : w.number, w.title, w.visible});
     for (const PanelGauge& pg : w.gauges) {
       auto fail = [&](const std::string& why) {
         error = file.filename().string() + ": line " + std::to_string(pg.line) + ": " + why;
@@ -186,7 +207,7 @@ bool Host::load_panel(const fs::path& file, std::string& error) {
         return false;
       };
       std::string why;
-      LoadedModule* module = open_module(pg.module, why);
+      LoadedModule* module = open_panel_module(panel_dir, pg, why);
       if (module == nullptr) return fail(why);
       GAUGEHDR* source = module->library->find_gauge(pg.gauge);
       if (source == nullptr) return fail("module " + pg.module + " has no gauge named \"" + pg.gauge + "\"");
@@ -200,6 +221,7 @@ bool Host::load_panel(const fs::path& file, std::string& error) {
       placed.placement = pg;
       GAUGEHDR* h = placed.instance->header();
       h->panel_position = {pg.x, pg.y};
+      h->size = {pg.width, pg.height};
       h->height = static_cast<uint32_t>(pg.height);
       gauges_.push_back(std::move(placed));
       create_instance(gauges_.back());

@@ -5,10 +5,10 @@
 // mouse events on and records the key events the modules send.
 //
 // Order of the service phases:
-//   - creating the panel: for each placed gauge in panel order (windows in the order of
-//     their sections, gauges in the order of their lines), a fresh instance goes through
-//     phases 0, 1 (query), 2, 3 (install), 4, 5 (initialize) and 14 (connect) before the
-//     next one is created;
+//   - creating the panel: for each placed gauge in panel order (the listed windows in the
+//     order of their numbers, then the virtual cockpit's sections, gauges in the order of
+//     their lines), a fresh instance goes through phases 0, 1 (query), 2, 3 (install), 4, 5
+//     (initialize) and 14 (connect) before the next one is created;
 //   - every frame: first the areas held down with the repeat flag act again; then, for each
 //     instance on an open window, in panel order: phase 6, the element callbacks depth first
 //     (each element's host variables filled by a lookup just before its callbacks), phase 7;
@@ -57,7 +57,8 @@ struct LoadedModule {
 };
 
 struct Window {
-  int number;
+  static constexpr int NO_NUMBER = -1;  // a virtual cockpit goes by its title only
+  int number;                           // NN of [WindowNN]
   std::string title;
   bool visible;
 };
@@ -86,12 +87,15 @@ class Host {
   // The simulator's folder; relative paths of the modules resolve against it.
   const std::filesystem::path& work_dir() const { return work_dir_; }
 
-  // Modules. A name without a file extension is looked up in the gauges folder.
+  // Modules. A name without a file extension or folder is looked up in the gauges folder,
+  // regardless of case as a panel's module is (find_module_file). A file already loaded
+  // under another name is that module.
   LoadedModule* open_module(const std::string& name, std::string& error);
   LoadedModule* find_module(const std::string& name);
   std::vector<LoadedModule*> modules();
 
-  // Panels: false with a message on any error (nothing stays loaded then).
+  // Panels: false with a message on any error (nothing stays loaded then). A gauge line's
+  // module is looked for in the panel's folder, then in the gauges folder.
   bool load_panel(const std::filesystem::path& file, std::string& error);
   void unload();
   bool panel_loaded() const { return !gauges_.empty(); }
@@ -138,6 +142,10 @@ class Host {
 
  private:
   friend struct Services;
+  LoadedModule* open_module_file(const std::string& name, const std::filesystem::path& file,
+                                 std::string& error);
+  LoadedModule* open_panel_module(const std::filesystem::path& panel_dir, const PanelGauge& g,
+                                  std::string& error);
   void create_instance(PlacedGauge& g);
   void update(PlacedGauge& g);
   void evaluate(PlacedGauge& g, ElementSlot& slot);

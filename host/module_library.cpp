@@ -1,5 +1,6 @@
 #include "host/module_library.h"
 
+#include <algorithm>
 #include <atomic>
 #include <system_error>
 
@@ -66,6 +67,47 @@ std::string module_file_name(const std::string& module) {
 #else
   return module + ".so";
 #endif
+}
+
+namespace {
+
+bool same_name_ignoring_case(const std::string& a, const std::string& b) {
+  auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+}
+
+// The entry of `folder` named `name`, a folder or a regular file as asked; empty when none.
+fs::path find_entry(const fs::path& folder, const std::string& name, bool want_folder) {
+  fs::path found;
+  std::string found_name;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    // Compared as UTF-8 bytes natively and on Windows alike: no code page comes between.
+    std::u8string u8 = it->path().filename().u8string();
+    std::string entry(u8.begin(), u8.end());
+    if (!same_name_ignoring_case(entry, name)) continue;
+    std::error_code type_ec;
+    if (want_folder ? !it->is_directory(type_ec) : !it->is_regular_file(type_ec)) continue;
+    if (entry == name) return it->path();
+    if (found.empty() || entry < found_name) {
+      found = it->path();
+      found_name = entry;
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+fs::path find_module_file(const fs::path& folder, const std::vector<std::string>& path) {
+  if (folder.empty() || path.empty()) return {};
+  fs::path at = folder;
+  for (size_t i = 0; i < path.size() && !at.empty(); ++i) {
+    bool last = i + 1 == path.size();
+    at = find_entry(at, last ? module_file_name(path[i]) : path[i], !last);
+  }
+  return at;
 }
 
 std::unique_ptr<ModuleLibrary> ModuleLibrary::load(const fs::path& file, std::string& error) {

@@ -52,4 +52,13 @@ class ModuleLibrary {
 // Velorin.gau on Windows.
 std::string module_file_name(const std::string& module);
 
+// The file of a module under `folder`, named by its folders and its name ({"Avionics",
+// "Spare"} for Avionics\Spare), with the module's extension added; empty when there is none.
+// Each name is matched against the folder's entries as Windows matches file names, and the
+// same on every platform, so that a panel finds the same file natively and under Wine: ASCII
+// letters regardless of case, every other byte as it stands. Of several entries that match,
+// the one spelled exactly as asked wins, then the first in byte order.
+std::filesystem::path find_module_file(const std::filesystem::path& folder,
+                                       const std::vector<std::string>& path);
+
 }  // namespace gaugehost

@@ -38,6 +38,14 @@ bool parse_int(const std::string& field, int& value) {
   return r.ec == std::errc() && r.ptr == t.data() + t.size();
 }
 
+// A name Windows gives to a device whatever folder it is in, with or without an extension.
+bool is_device_name(const std::string& name) {
+  std::string base = lower(name.substr(0, name.find('.')));
+  if (base == "con" || base == "prn" || base == "aux" || base == "nul") return true;
+  return base.size() == 4 && (base.starts_with("com") || base.starts_with("lpt")) && base[3] >= '1' &&
+         base[3] <= '9';
+}
+
 bool parse_gauge(const std::string& value, PanelGauge& g, std::string& why) {
   std::vector<std::string> fields;
   size_t start = 0;
@@ -56,6 +64,7 @@ bool parse_gauge(const std::string& value, PanelGauge& g, std::string& why) {
   }
   g.module = trim(name.substr(0, bang));
   g.gauge = trim(name.substr(bang + 1));
+  if (!split_module_path(g.module, g.module_path, why)) return false;
   if (fields.size() < 3) {
     why = "expected Module!Gauge_name, x, y";
     return false;
@@ -77,12 +86,77 @@ bool parse_gauge(const std::string& value, PanelGauge& g, std::string& why) {
   return true;
 }
 
+// A window's or virtual cockpit's section as the file gives it, read once the titles are known.
+struct Section {
+  struct Entry {
+    std::string key;  // lower case
+    std::string value;
+    int line;
+  };
+  std::string name;  // as written between the brackets
+  std::vector<Entry> entries;
+};
+
+bool read_window(const Section& section, PanelWindow& window, std::string& error) {
+  for (const Section::Entry& e : section.entries) {
+    std::string why;
+    if (e.key == "visible") {
+      int v = 0;
+      if (!parse_int(e.value, v)) why = "visible must be 0 or 1";
+      window.visible = v != 0;
+    } else if (window_number(e.key, "gauge") >= 0) {
+      PanelGauge g;
+      g.line = e.line;
+      if (parse_gauge(e.value, g, why)) window.gauges.push_back(std::move(g));
+    }
+    if (!why.empty()) {
+      error = "line " + std::to_string(e.line) + ": " + why;
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+bool split_module_path(const std::string& module, std::vector<std::string>& path, std::string& why) {
+  const std::string shown = "the module path \"" + module + "\"";
+  path.clear();
+  why.clear();
+  if (module.find(':') != std::string::npos)
+    why = shown + " has no drive and no colon";
+  else if (!module.empty() && (module[0] == '\\' || module[0] == '/'))
+    why = shown + " is relative to the panel's folder and the gauges folder";
+  for (size_t start = 0; why.empty();) {
+    size_t end = std::min(module.find_first_of("\\/", start), module.size());
+    std::string part = module.substr(start, end - start);
+    if (part.empty())
+      why = shown + " has an empty name";
+    else if (part == "." || part == "..")
+      why = shown + " may not name the folder " + part;
+    else if (part.find_first_of("<>\"|?*") != std::string::npos ||
+             std::any_of(part.begin(), part.end(),
+                         [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+      why = shown + " may not hold < > \" | ? * or control characters";
+    else if (part.back() == '.' || part.back() == ' ')
+      why = shown + " may have no name ending in a dot or a blank";
+    else if (is_device_name(part))
+      why = shown + " may not name a device such as NUL";
+    else
+      path.push_back(part);
+    if (end == module.size()) break;
+    start = end + 1;
+  }
+  if (why.empty()) return true;
+  path.clear();
+  return false;
+}
 
 bool read_panel_config(std::istream& in, PanelConfig& config, std::string& error) {
   config = {};
   std::map<int, std::string> titles;
-  PanelWindow* window = nullptr;
+  std::map<int, Section> windows, cockpits;
+  std::vector<Section::Entry>* entries = nullptr;  // of the section being read, if it is kept
   bool in_titles = false;
   std::string raw;
   for (int line = 1; std::getline(in, raw); ++line) {
@@ -96,14 +170,14 @@ bool read_panel_config(std::istream& in, PanelConfig& config, std::string& error
     if (text.front() == '[') {
       if (text.back() != ']') return fail("a section name must end with ]");
       std::string section = trim(text.substr(1, text.size() - 2));
-      window = nullptr;
+      entries = nullptr;
       in_titles = lower(section) == "window titles";
-      int n = window_number(section, "window");
-      if (n >= 0) {
-        for (const PanelWindow& w : config.windows)
-          if (w.number == n) return fail("a second [" + section + "] section");
-        config.windows.push_back(PanelWindow{n, "", true, {}});
-        window = &config.windows.back();
+      for (auto [prefix, sections] : {std::pair{"window", &windows}, std::pair{"vcockpit", &cockpits}}) {
+        int n = window_number(section, prefix);
+        if (n < 0) continue;
+        auto [kept, fresh] = sections->emplace(n, Section{section, {}});
+        if (!fresh) return fail("a second [" + section + "] section");
+        entries = &kept->second.entries;
       }
       continue;
     }
@@ -114,23 +188,21 @@ bool read_panel_config(std::istream& in, PanelConfig& config, std::string& error
     if (in_titles) {
       int n = window_number(key, "window");
       if (n >= 0) titles[n] = value;
-      continue;
-    }
-    if (window == nullptr) continue;
-    if (key == "visible") {
-      int v = 0;
-      if (!parse_int(value, v)) return fail("visible must be 0 or 1");
-      window->visible = v != 0;
-    } else if (window_number(key, "gauge") >= 0) {
-      PanelGauge g;
-      g.line = line;
-      std::string why;
-      if (!parse_gauge(value, g, why)) return fail(why);
-      window->gauges.push_back(std::move(g));
+    } else if (entries != nullptr) {
+      entries->push_back({key, value, line});
     }
   }
-  for (PanelWindow& w : config.windows)
-    if (auto t = titles.find(w.number); t != titles.end()) w.title = t->second;
+  // The simulator opens Window00, Window01, ... as long as the titles go on.
+  for (int n = 0; titles.count(n) != 0; ++n) {
+    PanelWindow w{n, false, titles[n], true, {}};
+    if (auto s = windows.find(n); s != windows.end() && !read_window(s->second, w, error)) return false;
+    config.windows.push_back(std::move(w));
+  }
+  for (const auto& [n, section] : cockpits) {
+    PanelWindow w{n, true, section.name, true, {}};
+    if (!read_window(section, w, error)) return false;
+    config.windows.push_back(std::move(w));
+  }
   return true;
 }
 

@@ -35,12 +35,21 @@ class ProbeHost : public ::testing::Test {
 };
 
 constexpr const char* THREE_PROBES =
+    "[Window Titles]\n"
+    "Window00=Main\n"
+    "Window01=Spare\n"
     "[Window00]\n"
     "gauge00=Probe!Probe_phases, 0, 0, 100, 100, 1\n"
     "gauge01=Probe!Probe_phases, 100, 0, 100, 100, 3\n"
     "[Window01]\n"
     "visible=0\n"
     "gauge00=Probe!Probe_phases, 0, 0, 100, 100, 2\n";
+
+constexpr const char* ONE_PROBE =
+    "[Window Titles]\n"
+    "Window00=Main\n"
+    "[Window00]\n"
+    "gauge00=Probe!Probe_phases, 0, 0\n";
 
 std::vector<std::pair<uint32_t, int32_t>> creation(int32_t instance, int32_t installs) {
   return {{0x1F000, instance}, {0x1F001, instance}, {0x1F002, instance}, {0x1F500, installs},
@@ -79,7 +88,7 @@ TEST_F(ProbeHost, RunsThePhasesInPanelOrder) {
 
 TEST_F(ProbeHost, EveryLoadIsAFreshModule) {
   for (int load_number = 0; load_number < 2; ++load_number) {
-    load("[Window00]\ngauge00=Probe!Probe_phases, 0, 0\n");
+    load(ONE_PROBE);
     auto e = events();
     ASSERT_GE(e.size(), 4u);
     EXPECT_EQ(e[3], std::make_pair(0x1F500u, 1)) << "the install count starts again at every load";
@@ -89,7 +98,7 @@ TEST_F(ProbeHost, EveryLoadIsAFreshModule) {
 }
 
 TEST_F(ProbeHost, FillsEachElementsVariablesJustBeforeItsCallbacks) {
-  load("[Window00]\ngauge00=Probe!Probe_phases, 0, 0\n");
+  load(ONE_PROBE);
   auto& slots = host_->gauges()[0].instance->elements();
   host_->vars().set(0x7001, 45);
   host_->vars().set(0x7002, 7);
