@@ -581,7 +581,8 @@ void Runner::show_window(const Line& l) {
 Window& Runner::window(const std::string& which) {
   double n;
   for (Window& c : host().windows())
-    if (c.title == which || (parse_number(which, n) == Parsed::OK && n == c.number)) return c;
+    if (c.title == which || (c.number != Window::NO_NUMBER && parse_number(which, n) == Parsed::OK && n == c.number))
+      return c;
   error("the panel has no window " + quote_text(which));
 }
 
