@@ -189,6 +189,15 @@ void position_legends(Canvas& c, double x, double y_top, double y_middle, double
   c.text(x, y_bottom, names.bottom, size, colour, align, true);
 }
 
+void legend_at(Canvas& c, double cx, double cy, double deg, double r, const std::string& text, double size,
+               uint32_t colour) {
+  double x, y;
+  polar(cx, cy, deg, r, x, y);
+  const double across = std::sin(deg * PI / 180);
+  const Align align = across < -0.2 ? Align::RIGHT : across > 0.2 ? Align::LEFT : Align::CENTRE;
+  c.text(x, y, text, size, colour, align, true);
+}
+
 void legend_lines(Canvas& c, double x, double y, const std::vector<std::string>& lines, double size, uint32_t colour,
                   double spacing) {
   for (size_t i = 0; i < lines.size(); ++i)

@@ -62,6 +62,12 @@ struct Positions {
 void position_legends(Canvas& c, double x, double y_top, double y_middle, double y_bottom, const Positions& names,
                       double size, Align align, uint32_t colour = WHITE);
 
+// A position's legend beyond its mark on a knob or selector about (cx, cy): at `deg`
+// (clockwise from up) and radius r, reading away from the middle: right-aligned on the left
+// side, left-aligned on the right, centred only within a dozen degrees of straight up or down.
+void legend_at(Canvas& c, double cx, double cy, double deg, double r, const std::string& text, double size,
+               uint32_t colour = WHITE);
+
 // Legends of several lines, centred on x, the first line's middle at y.
 void legend_lines(Canvas& c, double x, double y, const std::vector<std::string>& lines, double size,
                   uint32_t colour = WHITE, double spacing = 1.2);
