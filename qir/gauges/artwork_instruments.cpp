@@ -36,6 +36,13 @@ const ELEMENT_NEEDLE& needle_of(const Use& use, uint32_t bitmap) {
   return use.as<ELEMENT_NEEDLE>(use.find(bitmap));
 }
 
+// The n-th element of the gauge drawn from `bitmap` (the switch and the rocker share theirs).
+const ELEMENT_HEADER& nth_of(const Use& use, uint32_t bitmap, int n) {
+  for (const auto& e : use.elements)
+    if (e.element->bitmap == bitmap && n-- == 0) return *e.element;
+  return *use.element();
+}
+
 const ELEMENT_STRING* first_string(const Use& use) {
   for (size_t i = 0; i < use.elements.size(); ++i)
     if (use.elements[i].element->kind == ELEMENT_KIND_STRING) return &use.as<ELEMENT_STRING>(i);
@@ -497,6 +504,135 @@ gaugehost::Bitmap turn_aircraft(const Use& use) {
   return c.bitmap();
 }
 
+// The compass slaving panel: FREE and SLV over and under the switch, CW and CCW over and under
+// the slew rocker, + and - over and under the slaving meter's window.
+constexpr double METER_TRAVEL = 41;  // the meter bar's travel, pixels
+constexpr int32_t METER_BAR_W = 30, METER_BAR_H = 6;
+
+gaugehost::Bitmap slaving_face(const Use& use) {
+  const PIXPOINT sw = nth_of(use, 0x1220, 0).position, rocker = nth_of(use, 0x1220, 1).position;
+  const PIXPOINT bar = use.as<ELEMENT_SLIDER>(use.find(0x1224)).header.position;
+  const int32_t w = rocker.x + 46, h = 102;
+  Canvas c(w, h);
+  c.rounded_rect(1, 1, w - 2, h - 2, 8, PANEL, PANEL_EDGE, 2);
+  const double bar_mid = bar.x + METER_BAR_W / 2.0, top = bar.y + METER_BAR_H / 2.0;
+  c.rounded_rect(bar.x - 6, bar.y - 6, METER_BAR_W + 12, METER_TRAVEL + METER_BAR_H + 12, 4, DARK, 0x6a7076,
+                 1.5);
+  for (int i = 0; i <= 4; ++i) {
+    const double y = top + METER_TRAVEL * i / 4, len = i == 2 ? 7 : 4;
+    c.line(bar.x - 5, y, bar.x - 5 + len, y, 1.5, GREY);
+    c.line(bar.x + METER_BAR_W + 5, y, bar.x + METER_BAR_W + 5 - len, y, 1.5, GREY);
+  }
+  c.text(bar_mid, 12, "+", 16, WHITE, Align::CENTRE, true);
+  c.text(bar_mid, 89, "-", 18, WHITE, Align::CENTRE, true);
+  const double sw_mid = sw.x + 18, rocker_mid = rocker.x + 18;
+  c.text(sw_mid, 12, "FREE", 12, WHITE, Align::CENTRE, true);
+  c.text(sw_mid, 89, "SLV", 12, WHITE, Align::CENTRE, true);
+  c.text(rocker_mid, 12, "CW", 12, WHITE, Align::CENTRE, true);
+  c.text(rocker_mid, 89, "CCW", 12, WHITE, Align::CENTRE, true);
+  c.text(18, 51, "SLAVE", 9, GREY, Align::CENTRE, true);
+  return c.bitmap();
+}
+
+// A toggle, its bat up, in the middle (seen end on) or down: the FREE/SLV switch and the slew
+// rocker show the same three images.
+gaugehost::Bitmap slaving_toggle(const Use& use) {
+  Canvas c(36, 50);
+  c.rounded_rect(1, 1, 34, 48, 5, 0x2a2d30, 0x6a7076, 1.5);
+  c.circle(18, 25, 10, METAL, 0x4a4e52, 1.5);
+  switch (use.frame) {
+    case 0:
+      c.line(18, 25, 18, 6, 8, WHITE);
+      c.circle(18, 6, 5, WHITE);
+      break;
+    case 1: c.circle(18, 25, 6, WHITE, 0x8a9096, 1.5); break;
+    default:
+      c.line(18, 25, 18, 44, 8, WHITE);
+      c.circle(18, 44, 5, WHITE);
+      break;
+  }
+  return c.bitmap();
+}
+
+gaugehost::Bitmap slaving_bar(const Use&) {
+  Canvas c(METER_BAR_W, METER_BAR_H);
+  c.rounded_rect(0.5, 0.5, METER_BAR_W - 1, METER_BAR_H - 1, 2, AMBER);
+  return c.bitmap();
+}
+
+// The flap selector: the lever's slot with a gate at each position, the positions' names
+// beside it, each over the area a pilot clicks to select it.
+constexpr int32_t FLAP_W = 100, FLAP_H = 340;
+constexpr double LEVER_X = 77;
+const double FLAP_STOPS[] = {35.5, 110.5, 203.5, 316.5};  // the middles of the four areas
+
+gaugehost::Bitmap flap_selector_face(const Use&) {
+  Canvas c(FLAP_W, FLAP_H);
+  c.rounded_rect(1, 1, FLAP_W - 2, FLAP_H - 2, 8, PANEL, PANEL_EDGE, 2);
+  c.rounded_rect(LEVER_X - 6, FLAP_STOPS[0] - 8, 12, FLAP_STOPS[3] - FLAP_STOPS[0] + 16, 6, DARK, 0x6a7076,
+                 1);
+  for (double y : FLAP_STOPS) c.rounded_rect(LEVER_X - 14, y - 5, 28, 10, 4, DARK, 0x6a7076, 1);
+  c.text(8, FLAP_STOPS[0], "UP", 15, WHITE, Align::LEFT, true);
+  c.text(8, FLAP_STOPS[1] - 9, "TAKE", 14, WHITE, Align::LEFT, true);
+  c.text(8, FLAP_STOPS[1] + 9, "OFF", 14, WHITE, Align::LEFT, true);
+  c.text(8, FLAP_STOPS[2], "LAND", 14, WHITE, Align::LEFT, true);
+  c.text(8, FLAP_STOPS[3], "FULL", 14, WHITE, Align::LEFT, true);
+  return c.bitmap();
+}
+
+// The lever's knob, shaped like a small flap, at the position of the image.
+gaugehost::Bitmap flap_lever(const Use& use) {
+  Canvas c(FLAP_W, FLAP_H);
+  const double y = FLAP_STOPS[std::clamp(use.frame, 0, 3)];
+  c.rounded_rect(LEVER_X - 4, y - 4, 8, 8, 2, METAL);
+  c.rounded_rect(LEVER_X - 18, y - 13, 36, 26, 9, WHITE, 0x5a6066, 2);
+  c.line(LEVER_X - 12, y + 1, LEVER_X + 12, y + 1, 2.5, 0x8a9096);
+  return c.bitmap();
+}
+
+// The flap indicator: the pointer's track, and UP, TAKE OFF, LAND and FULL where the flaps'
+// position sends the pointer at each setting (the settings at thirds of full flap).
+constexpr double FULL_FLAP = 16384;
+constexpr int32_t INDICATOR_W = 124, POINTER_W = 20, POINTER_H = 20;
+
+gaugehost::Bitmap flap_indicator_face(const Use& use) {
+  const auto& pointer = use.as<ELEMENT_SLIDER>(use.find(0x2165));
+  const double px = pointer.header.position.x, py = pointer.header.position.y + POINTER_H / 2.0;
+  const double travel = FULL_FLAP * pointer.y_scale;
+  Canvas c(INDICATOR_W, FLAP_H);
+  c.rounded_rect(1, 1, INDICATOR_W - 2, FLAP_H - 2, 8, PANEL, PANEL_EDGE, 2);
+  c.rounded_rect(px - 4, py - 14, POINTER_W + 18, travel + 28, 5, DARK, 0x6a7076, 1);
+  const char* names[] = {"UP", "TAKE OFF", "LAND", "FULL"};
+  for (int i = 0; i < 4; ++i) {
+    const double y = py + travel * i / 3, tick = px + POINTER_W + 2;
+    c.line(tick, y, tick + 10, y, 3, WHITE);
+    if (i == 1) {
+      c.text(tick + 14, y - 8, "TAKE", 14, WHITE, Align::LEFT, true);
+      c.text(tick + 14, y + 8, "OFF", 14, WHITE, Align::LEFT, true);
+    } else {
+      c.text(tick + 14, y, names[i], 14, WHITE, Align::LEFT, true);
+    }
+  }
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_translate(cr, 21, FLAP_H / 2.0);
+  cairo_rotate(cr, -3.14159265358979323846 / 2);
+  c.text(0, 0, "FLAPS", 16, GREY, Align::CENTRE, true);
+  cairo_restore(cr);
+  return c.bitmap();
+}
+
+gaugehost::Bitmap flap_pointer(const Use&) {
+  Canvas c(POINTER_W, POINTER_H);
+  cairo_t* cr = c.cr();
+  cairo_move_to(cr, 1, 2);
+  cairo_line_to(cr, POINTER_W - 1, POINTER_H / 2.0);
+  cairo_line_to(cr, 1, POINTER_H - 2);
+  cairo_close_path(cr);
+  fill_path(c, WHITE);
+  return c.bitmap();
+}
+
 // clang-format off
 const Entry ENTRIES[] = {
 //   bitmap   painter                what it is
@@ -539,6 +675,13 @@ const Entry ENTRIES[] = {
     {0x1230,  turn_face},
     {0x1231,  turn_ball},
     {0x1233,  turn_aircraft},
+    {0x1223,  slaving_face},         // FREE, SLV, CW, CCW, +, -
+    {0x1220,  slaving_toggle},       // up, centre, down
+    {0x1224,  slaving_bar},          // the slaving meter's bar
+    {0x2164,  flap_selector_face},
+    {0x2160,  flap_lever},           // UP, TAKE OFF, LAND, FULL
+    {0x2166,  flap_indicator_face},  // UP, TAKE OFF, LAND, FULL
+    {0x2165,  flap_pointer},
 };
 // clang-format on
 
