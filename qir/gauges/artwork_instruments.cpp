@@ -633,6 +633,38 @@ gaugehost::Bitmap flap_pointer(const Use&) {
   return c.bitmap();
 }
 
+// The faces of the gauges still to be built, at their own sizes, until they are.
+struct PlainFace {
+  uint32_t bitmap;
+  int32_t width, height;
+  bool round;
+  const char* caption;
+};
+
+// clang-format off
+const PlainFace PLAIN_FACES[] = {
+//   bitmap  width height round  caption
+    {0x1128,  957,  202, false, "AUDIO PANEL"},
+    {0x1129,  957,  318, false, "NAV 2 / COM 2"},
+    {0x112A,  957,  212, false, "NAV 1"},
+    {0x112B,  957,  236, false, "TRANSPONDER"},
+    {0x1200,  560,  596, false, "UHF RADIO"},
+    {0x1208,  560,  596, false, "COM 1"},
+    {0x120A,  400,  200, false, "GPS"},                   // the MODE button at its top right
+    {0x1210,   96,   92, false, "NAV / GPS"},             // one push button
+    {0x1214,  400,  161, false, "DME"},
+    {0x2103,  470,  470, true,  "COURSE INDICATOR"},      // the course knob at its lower left
+    {0x2200,  396,  396, true,  "HORIZONTAL SITUATION"},  // the card's window about (198, 197)
+};
+// clang-format on
+
+gaugehost::Bitmap plain(const Use& use) {
+  for (const PlainFace& f : PLAIN_FACES)
+    if (f.bitmap == use.element()->bitmap)
+      return plain_face(f.width, f.height, f.round, use.gauge->name, f.caption);
+  return default_face(use);
+}
+
 // clang-format off
 const Entry ENTRIES[] = {
 //   bitmap   painter                what it is
@@ -682,6 +714,17 @@ const Entry ENTRIES[] = {
     {0x2160,  flap_lever},           // UP, TAKE OFF, LAND, FULL
     {0x2166,  flap_indicator_face},  // UP, TAKE OFF, LAND, FULL
     {0x2165,  flap_pointer},
+    {0x1128,  plain},                // the gauges still to be built
+    {0x1129,  plain},
+    {0x112A,  plain},
+    {0x112B,  plain},
+    {0x1200,  plain},
+    {0x1208,  plain},
+    {0x120A,  plain},
+    {0x1210,  plain},
+    {0x1214,  plain},
+    {0x2103,  plain},
+    {0x2200,  plain},
 };
 // clang-format on
 
