@@ -242,7 +242,7 @@ gaugehost::Bitmap fuel_flow_face(const Use& use) {
   ff.labels_inside(c, {0, 20, 30, 40, 50, 60, 70}, 176, 24, FLOW);
   c.text(CENTRE, 142, "MANIFOLD", 19, WHITE, Align::CENTRE, true);
   c.text(CENTRE, 166, "PRESSURE", 19, WHITE, Align::CENTRE, true);
-  c.text(CENTRE, 118, "IN HG", 14, GREY);
+  c.text(CENTRE, 190, "IN HG", 14, GREY);
   c.text(CENTRE, 318, "FUEL FLOW", 19, FLOW, Align::CENTRE, true);
   return c.bitmap();
 }
