@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "tools/artwork/instruments.h"
+
 namespace artwork {
 
 DialScale::DialScale(const ELEMENT_NEEDLE& needle)
@@ -31,6 +33,20 @@ void DialScale::labels(Canvas& c, const std::vector<double>& values, double r, d
     double x, y;
     polar(cx_, cy_, degrees(v), r, x, y);
     c.text(x, y, text ? text(v) : number_label(v), size, colour, Align::CENTRE, true);
+  }
+}
+
+void DialScale::labels_inside(Canvas& c, const std::vector<double>& values, double r, double size,
+                              uint32_t colour, const std::function<std::string(double)>& text) const {
+  constexpr double RADIANS_PER_DEGREE = 3.14159265358979323846 / 180;
+  for (double v : values) {
+    const std::string s = text ? text(v) : number_label(v);
+    const double deg = degrees(v), half_w = text_width(c, s, size, true) / 2, half_h = size * 0.36;
+    const double reach = half_w * std::fabs(std::sin(deg * RADIANS_PER_DEGREE)) +
+                         half_h * std::fabs(std::cos(deg * RADIANS_PER_DEGREE));
+    double x, y;
+    polar(cx_, cy_, deg, r - reach, x, y);
+    c.text(x, y, s, size, colour, Align::CENTRE, true);
   }
 }
 

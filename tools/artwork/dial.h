@@ -33,6 +33,10 @@ class DialScale {
   // The values written at radius r, each as `text(value)` (the number itself by default).
   void labels(Canvas& c, const std::vector<double>& values, double r, double size, uint32_t colour = WHITE,
               const std::function<std::string(double)>& text = {}) const;
+  // The same, each label kept inside radius r: its box reaches r along the line from the
+  // centre, so that long and short numbers stand the same distance clear of the ticks.
+  void labels_inside(Canvas& c, const std::vector<double>& values, double r, double size,
+                     uint32_t colour = WHITE, const std::function<std::string(double)>& text = {}) const;
   // A coloured band over the values v0 .. v1 between radii r0 and r1.
   void band(Canvas& c, double v0, double v1, double r0, double r1, uint32_t colour) const;
 
