@@ -4,8 +4,10 @@ namespace velorin {
 
 namespace {
 constinit EngineState state[2] = {};
+constinit Rotor rotor_state = {};
 }  // namespace
 
 constinit const EngineState (&engines)[2] = state;
+constinit const Rotor& rotor = rotor_state;
 
 }  // namespace velorin

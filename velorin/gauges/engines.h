@@ -25,4 +25,12 @@ struct EngineState {
 // Read-only view; engines.cpp, where the engine model will run, alone writes it.
 extern const EngineState (&engines)[2];
 
+// The rotor as the engine model leaves it.
+struct Rotor {
+  int32_t rotor_droop = 0;  // = 0  governor droop term while the rotor droops, else 0; engine model
+};
+
+// Read-only view; engines.cpp alone writes it.
+extern const Rotor& rotor;
+
 }  // namespace velorin
