@@ -60,6 +60,8 @@ struct Sheet {
 // module's sheet may be written in several files, each giving the entries of its gauges.
 const Sheet& velorin_sheet();
 const Sheet& qir_sheet();
+std::span<const Entry> velorin_flight_entries();     // velorin/gauges/artwork_flight.cpp
+std::span<const Entry> velorin_autopilot_entries();  // velorin/gauges/artwork_autopilot.cpp
 std::span<const Entry> qir_instrument_entries();  // qir/gauges/artwork_instruments.cpp
 std::span<const Entry> qir_switch_entries();      // qir/gauges/artwork_switches.cpp
 

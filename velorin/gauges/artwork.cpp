@@ -637,8 +637,17 @@ std::vector<Entry> entries() {
 
 }  // namespace
 
+// The instruments' and the autopilot panels' own paintings come first: a plain face stands in
+// only for a gauge that has none yet.
 const Sheet& velorin_sheet() {
-  static const Sheet sheet{"Velorin", entries(), {}};
+  static const Sheet sheet = [] {
+    Sheet s{"Velorin", {}, {}};
+    for (std::span<const Entry> part : {velorin_flight_entries(), velorin_autopilot_entries()})
+      s.entries.insert(s.entries.end(), part.begin(), part.end());
+    std::vector<Entry> panels = entries();
+    s.entries.insert(s.entries.end(), panels.begin(), panels.end());
+    return s;
+  }();
   return sheet;
 }
 
