@@ -1,5 +1,9 @@
 #include "host/event_effects.h"
 
+#include <cmath>
+
+#include "host/host_variables.h"
+
 namespace gaugehost {
 namespace {
 
@@ -32,6 +36,21 @@ constexpr EventEffect EFFECTS[] = {
     {event::altimeter_setting_inc,   Effect::STEP,          var::altimeter_setting_inhg,  1 / MBAR_PER_INHG},
     {event::altimeter_setting_dec,   Effect::STEP,          var::altimeter_setting_mbar,  -1},
     {event::altimeter_setting_dec,   Effect::STEP,          var::altimeter_setting_inhg,  -1 / MBAR_PER_INHG},
+    {event::cyclic_pitch_set,        Effect::SET_ARGUMENT,  host_var::cyclic_pitch_position, 0},
+    {event::cyclic_roll_set,         Effect::SET_ARGUMENT,  host_var::cyclic_roll_position, 0},
+    {event::yaw_pedals_set,          Effect::SET_ARGUMENT,  host_var::yaw_pedal_position, 0},
+    {event::collective_set,          Effect::SET_ARGUMENT,  var::collective_lever_position, 0},
+    {event::brakes_set,              Effect::SET_ARGUMENT,  host_var::wheel_brakes,    0},
+    {event::landing_gear_toggle,     Effect::TOGGLE,        var::gear_handle_position,    16383},
+    {event::flight_director_toggle,  Effect::TOGGLE,        var::flight_director_switch,  0},
+    {event::autopilot_master_toggle, Effect::TOGGLE,        var::autopilot_master_switch, 0},
+    {event::heading_index_inc,       Effect::STEP_DEGREES,  var::autopilot_heading_reference_deg, 1},
+    {event::heading_index_dec,       Effect::STEP_DEGREES,  var::autopilot_heading_reference_deg, -1},
+    {event::heading_reference_set,   Effect::SET_ARGUMENT,  var::autopilot_heading_reference_deg, 0},
+    {event::nav1_course_inc,         Effect::STEP_DEGREES,  var::nav1_course_deg,         1},
+    {event::nav1_course_dec,         Effect::STEP_DEGREES,  var::nav1_course_deg,         -1},
+    {event::nav_gps_source_toggle,   Effect::TOGGLE,        var::gps_nav_source,          0},
+    {event::marker_audio_toggle,     Effect::TOGGLE,        var::marker_audio_switch,     0},
 };
 // clang-format on
 
@@ -47,11 +66,12 @@ bool apply_event(Variables& vars, uint32_t event, int32_t argument) {
     double now = vars.get(e.variable.token);
     double next = now;
     switch (e.effect) {
-      case Effect::TOGGLE: next = now == 0 ? 1 : 0; break;
+      case Effect::TOGGLE: next = now == 0 ? (e.amount == 0 ? 1 : e.amount) : 0; break;
       case Effect::TOGGLE_OR_SET: next = argument != 0 ? argument : (now == 0 ? 1 : 0); break;
       case Effect::SET: next = e.amount; break;
       case Effect::SET_ARGUMENT: next = argument * (e.amount == 0 ? 1 : e.amount); break;
       case Effect::STEP: next = now + e.amount; break;
+      case Effect::STEP_DEGREES: next = std::fmod(std::fmod(now + e.amount, 360.0) + 360.0, 360.0); break;
     }
     vars.apply(e.variable.token, next);
   }

@@ -13,11 +13,12 @@
 namespace gaugehost {
 
 enum class Effect {
-  TOGGLE,         // 0 becomes 1, anything else 0; the argument is ignored
+  TOGGLE,         // 0 becomes the row's amount (1 when 0), anything else 0; the argument is ignored
   TOGGLE_OR_SET,  // argument 0 toggles, any other argument is the new value
   SET,            // the row's amount is the new value
   SET_ARGUMENT,   // the argument (times the row's amount) is the new value
   STEP,           // the row's amount is added
+  STEP_DEGREES,   // the row's amount is added, and the sum brought into 0 .. 360 degrees
 };
 
 struct EventEffect {

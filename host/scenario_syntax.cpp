@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "framework/vocabulary.h"
+#include "host/host_variables.h"
 #include "host/needle.h"
 #include "host/text.h"
 
@@ -152,6 +153,7 @@ bool is_name(const std::string& s) {
 bool parse_token(const std::string& s, uint32_t& token, std::string& why) {
   if (is_name(s)) {
     const sim::VariableEntry* v = sim::find_variable(s);
+    if (v == nullptr) v = find_host_variable(s);
     if (v == nullptr) {
       why = "the vocabulary has no variable named " + quote_text(s);
       return false;
