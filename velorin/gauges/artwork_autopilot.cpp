@@ -36,8 +36,8 @@ gaugehost::Bitmap acu_face(const Use& use) {
   c.text(231, 30, "YAW", 9, WHITE);
   c.text(265, 48, "LANES", 9, 0x9aa0a6, Align::LEFT, true);
   c.text(56, 132, "SAS/ASE", 8, WHITE);
-  c.text(119, 132, "PITCH", 8, WHITE);
-  c.text(146, 124, "ROLL", 8, WHITE);
+  c.text(123, 132, "PITCH", 8, WHITE, Align::RIGHT);
+  c.text(150, 134, "ROLL", 8, WHITE, Align::LEFT);
   c.text(210, 132, "YAW", 8, WHITE);
   c.text(344, 132, "CH 4", 8, WHITE);
   c.text(146, 178, "TRIM", 9, 0x9aa0a6, Align::CENTRE, true);
@@ -53,12 +53,11 @@ gaugehost::Bitmap channel_lamp(const Use&) {
   return c.bitmap();
 }
 
-// An axis lamp of a lane, lit green while the lane flies that axis.
-gaugehost::Bitmap lane_lamp(const Use& use) {
-  static const char* const axis[] = {"PITCH", "ROLL", "YAW"};
-  const int32_t x = use.element()->position.x;
+// An axis lamp of a lane, lit green while the lane flies that axis; one bitmap serves all six,
+// the face names the axes above their columns.
+gaugehost::Bitmap lane_lamp(const Use&) {
   Canvas c(54, 22);
-  lamp(c, 0, 0, 54, 22, axis[x < 100 ? 0 : x < 170 ? 1 : 2], LANE_GREEN, true, 9);
+  lamp(c, 0, 0, 54, 22, "ENGD", LANE_GREEN, true, 9);
   return c.bitmap();
 }
 
