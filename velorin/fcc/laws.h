@@ -16,22 +16,6 @@
 
 namespace velorin {
 
-// What the laws keep from frame to frame. All 0 when the module loads.
-struct LawState {
-  double pitch_reference = 0, bank_reference = 0;  // degrees: the attitude attitude hold keeps
-  double pitch_rate = 0, roll_rate = 0;            // degrees per second, estimated
-  double pitch_acceleration = 0, roll_acceleration = 0;  // degrees per second per second
-  double pitch_sample = 0, bank_sample = 0;        // degrees, at the last rate sample
-  double pitch_rate_sample = 0, roll_rate_sample = 0;
-  int32_t rate_sample_tick = 0;                    // tick_count of the last rate sample
-  double pitch_integrator = 0, roll_integrator = 0, yaw_integrator = 0;  // axis units
-  double pitch_actuator = 0, roll_actuator = 0, yaw_actuator = 0;        // axis units
-  double heading_integrator = 0;                   // axis units
-  float turn_rate_sample = 0, turn_rate_trend = 0; // host turn rate at the last sample, per second
-  int32_t turn_sample_tick = 0;
-  double collective_position = 0;                  // axis units, last computed
-};
-
 // What one frame of the laws reads, copied in by the cycle.
 struct LawInputs {
   int32_t tick_count = 0;           // the module's tick counter
@@ -59,6 +43,22 @@ struct AttitudeHoldTable {
   double pitch_gain = 1.5;
 };
 
+// What the laws keep from frame to frame. All 0 when the module loads.
+struct LawState {
+  double pitch_reference = 0, bank_reference = 0;  // = 0  degrees: the attitude attitude hold keeps
+  double pitch_rate = 0, roll_rate = 0;            // = 0  degrees per second, estimated
+  double pitch_acceleration = 0, roll_acceleration = 0;  // = 0  degrees per second per second
+  double pitch_sample = 0, bank_sample = 0;        // = 0  degrees, at the last rate sample
+  double pitch_rate_sample = 0, roll_rate_sample = 0;  // = 0  degrees per second, at that sample
+  int32_t rate_sample_tick = 0;                    // = 0  tick_count of the last rate sample
+  double pitch_integrator = 0, roll_integrator = 0, yaw_integrator = 0;  // = 0  axis units, trim
+  double pitch_actuator = 0, roll_actuator = 0, yaw_actuator = 0;        // = 0  axis units
+  double heading_integrator = 0;                   // = 0  axis units, heading-mode trim
+  float turn_rate_sample = 0, turn_rate_trend = 0; // = 0  host turn rate at the last sample, per second
+  int32_t turn_sample_tick = 0;                    // = 0  tick_count of the last turn sample
+  double collective_position = 0;                  // = 0  axis units, last computed
+};
+
 // The control events a frame's laws send, in the order they send them.
 struct ControlEvents {
   struct Sent {
@@ -70,13 +70,25 @@ struct ControlEvents {
   void send(sim::Event e, double position);  // truncated towards zero, saturating
 };
 
+// Rate damping with trim integrators: a pitch rate command, b roll rate command (degrees per
+// second; b enters the roll error negated), k the pitch integrator factor. Sends roll, then
+// pitch.
 void augmentation_core(LawState& s, const LawInputs& in, double a, double b, double k, ControlEvents& out);
+// The core on rate commands from the stick, then the yaw damper on the pedals when yaw is
+// assigned.
 void stick_augmentation(LawState& s, const LawInputs& in, ControlEvents& out);
+// The core on commands that fly the references, bounded and scaled by the table.
 void attitude_hold(LawState& s, const LawInputs& in, AttitudeHoldTable table, ControlEvents& out);
+// Turn-rate damping towards the yaw command x with a turn-coordination trim; no event while the
+// hydraulics are isolated.
 void yaw_damper(LawState& s, const LawInputs& in, double x, ControlEvents& out);
+// Heading hold in the hover modes (100, 107), ball centring in the others; no event while the
+// hydraulics are isolated.
 void heading_yaw_law(LawState& s, const LawInputs& in, int32_t lateral_mode, double heading_index,
                      ControlEvents& out);
+// The stick, and the pedals when yaw is assigned and the hydraulics are not isolated, as they are.
 void pass_through(const LawInputs& in, ControlEvents& out);
+// The simulator's collective moved towards the lever, less the rotor droop.
 void pilot_collective(LawState& s, const LawInputs& in, ControlEvents& out);
 
 }  // namespace velorin
