@@ -1,5 +1,6 @@
 #include "velorin/fcc/laws.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/helpers.h"
@@ -23,6 +24,47 @@ constexpr double TICKS_PER_SECOND = 18;
 constexpr int32_t HOVER_MODE = 100;
 constexpr int32_t HOVER_MODE_ALTERNATE = 107;
 
+template <class T>
+void mend(T& value) {
+  if (!std::isfinite(value)) value = 0;
+}
+
+// Every double and float of the law state back to 0 if it is not finite.
+void mend(LawState& s) {
+  for (double* v : {&s.pitch_reference, &s.bank_reference, &s.pitch_rate, &s.roll_rate,
+                    &s.pitch_acceleration, &s.roll_acceleration, &s.pitch_sample, &s.bank_sample,
+                    &s.pitch_rate_sample, &s.roll_rate_sample, &s.pitch_integrator,
+                    &s.roll_integrator, &s.yaw_integrator, &s.pitch_actuator, &s.roll_actuator,
+                    &s.yaw_actuator, &s.heading_integrator, &s.collective_position})
+    mend(*v);
+  mend(s.turn_rate_sample);
+  mend(s.turn_rate_trend);
+}
+
+// A finite value becomes the last good one; a non-finite one is replaced by it.
+double held(double& last_good, double value) {
+  if (std::isfinite(value)) last_good = value;
+  return last_good;
+}
+
+LawInputs held(LawInputs& g, const LawInputs& in) {
+  LawInputs h = in;
+  h.adi_pitch = held(g.adi_pitch, in.adi_pitch);
+  h.adi_bank = held(g.adi_bank, in.adi_bank);
+  h.hsi_heading = held(g.hsi_heading, in.hsi_heading);
+  h.indicated_airspeed = held(g.indicated_airspeed, in.indicated_airspeed);
+  h.low_realism_gain = held(g.low_realism_gain, in.low_realism_gain);
+  h.stick_pitch = held(g.stick_pitch, in.stick_pitch);
+  h.stick_roll = held(g.stick_roll, in.stick_roll);
+  h.pedal_yaw = held(g.pedal_yaw, in.pedal_yaw);
+  h.collective_input = held(g.collective_input, in.collective_input);
+  h.rotor_droop = held(g.rotor_droop, in.rotor_droop);
+  h.turn_rate = held(g.turn_rate, in.turn_rate);
+  h.ball = held(g.ball, in.ball);
+  h.host_collective = held(g.host_collective, in.host_collective);
+  return h;
+}
+
 bool yaw_assigned(const LawInputs& in) { return (in.input_flags & input_flag::YAW_ASSIGNED) != 0; }
 
 // Attitude rates measured over 4 to 17 ticks; a gap of a second or more only restarts the
@@ -44,6 +86,7 @@ void estimate_rates(LawState& s, const LawInputs& in) {
   }
 }
 
+// The core on inputs and arguments already known to be finite.
 void core(LawState& s, const LawInputs& in, double a, double b, double k, ControlEvents& out) {
   estimate_rates(s, in);
   const double v = in.indicated_airspeed;
@@ -69,7 +112,7 @@ void core(LawState& s, const LawInputs& in, double a, double b, double k, Contro
     s.pitch_integrator = 0;
   }
   s.pitch_actuator = limit(s.pitch_actuator, -16384.0, 16384.0);
-  const double pitch_gain = 150 + 3000 / (v + 20);
+  const double pitch_gain = 150 + 3000 / (std::max(v, 0.0) + 20);
   s.pitch_actuator += limit(pitch_gain * p - s.pitch_actuator, -1024.0, 1024.0);
   const double pitch_output =
       limit(s.pitch_actuator + s.pitch_integrator + 0.2 * v * v, -16384.0, 16384.0);
@@ -110,23 +153,35 @@ void ControlEvents::send(sim::Event e, double position) {
   if (count < 8) sent[count++] = {e, cockpit::truncate_to<int32_t>(position)};
 }
 
-void augmentation_core(LawState& s, const LawInputs& in, double a, double b, double k,
+void augmentation_core(LawState& s, const LawInputs& raw, double a, double b, double k,
                        ControlEvents& out) {
-  core(s, in, a, b, k, out);
+  mend(s);
+  const LawInputs in = held(s.last_good.inputs, raw);
+  core(s, in, held(s.last_good.pitch_rate_command, a), held(s.last_good.roll_rate_command, b),
+       held(s.last_good.pitch_integrator_factor, k), out);
+  mend(s);
 }
 
 // A full stick of 16383 asks for about 41 degrees per second in both axes at rest; the pitch
 // authority falls by a fifth at 100 knots.
-void stick_augmentation(LawState& s, const LawInputs& in, ControlEvents& out) {
+void stick_augmentation(LawState& s, const LawInputs& raw, ControlEvents& out) {
+  mend(s);
+  const LawInputs in = held(s.last_good.inputs, raw);
   const double v = in.indicated_airspeed;
   core(s, in, in.stick_pitch * (0.0025 - 0.000005 * v), -in.stick_roll * 0.0025, 2.0, out);
   if (yaw_assigned(in)) damper(s, in, -in.pedal_yaw * 0.5, out);
+  mend(s);
 }
 
-void attitude_hold(LawState& s, const LawInputs& in, AttitudeHoldTable table, ControlEvents& out) {
-  const double bank_limit = table.bank_limit, pitch_limit = table.pitch_limit;
-  const double factor = table.pitch_integrator_factor;
-  double bank_gain = table.bank_gain, pitch_gain = table.pitch_gain;
+void attitude_hold(LawState& s, const LawInputs& raw, AttitudeHoldTable table, ControlEvents& out) {
+  mend(s);
+  const LawInputs in = held(s.last_good.inputs, raw);
+  AttitudeHoldTable& g = s.last_good.table;
+  const double bank_limit = held(g.bank_limit, table.bank_limit);
+  const double pitch_limit = held(g.pitch_limit, table.pitch_limit);
+  const double factor = held(g.pitch_integrator_factor, table.pitch_integrator_factor);
+  double bank_gain = held(g.bank_gain, table.bank_gain);
+  double pitch_gain = held(g.pitch_gain, table.pitch_gain);
   // The easier handling does nothing else.
   if (in.low_realism_gain != 0) {
     bank_gain *= in.low_realism_gain;
@@ -135,15 +190,21 @@ void attitude_hold(LawState& s, const LawInputs& in, AttitudeHoldTable table, Co
   const double b = limit((s.bank_reference - in.adi_bank) * bank_gain, -bank_limit, bank_limit);
   const double a = limit((s.pitch_reference - in.adi_pitch) * pitch_gain, -pitch_limit, pitch_limit);
   core(s, in, a, b, factor, out);
+  mend(s);
 }
 
-void yaw_damper(LawState& s, const LawInputs& in, double x, ControlEvents& out) {
-  damper(s, in, x, out);
+void yaw_damper(LawState& s, const LawInputs& raw, double x, ControlEvents& out) {
+  mend(s);
+  const LawInputs in = held(s.last_good.inputs, raw);
+  damper(s, in, held(s.last_good.yaw_command, x), out);
+  mend(s);
 }
 
-void heading_yaw_law(LawState& s, const LawInputs& in, int32_t lateral_mode, double heading_index,
+void heading_yaw_law(LawState& s, const LawInputs& raw, int32_t lateral_mode, double heading_index,
                      ControlEvents& out) {
-  const double h = heading_index;
+  mend(s);
+  const LawInputs in = held(s.last_good.inputs, raw);
+  const double h = held(s.last_good.heading_index, heading_index);
   double y;
   if (lateral_mode == HOVER_MODE || lateral_mode == HOVER_MODE_ALTERNATE) {
     // Hover: turn towards the heading index the short way round, trimmed by the integrator.
@@ -166,6 +227,7 @@ void heading_yaw_law(LawState& s, const LawInputs& in, int32_t lateral_mode, dou
   y = limit(y, -16384.0, 16384.0);
   s.yaw_actuator = y;
   if (!in.hyd_isolate) out.send(sim::event::yaw_pedals_set, y + s.heading_integrator);
+  mend(s);
 }
 
 void pass_through(const LawInputs& in, ControlEvents& out) {
@@ -176,16 +238,19 @@ void pass_through(const LawInputs& in, ControlEvents& out) {
 
 // The lever's authority is 75 % at rest and rises towards 100 % with speed; while the cyclic
 // flight director is coupled the collective follows the lever by at most 256 a cycle.
-void pilot_collective(LawState& s, const LawInputs& in, ControlEvents& out) {
+void pilot_collective(LawState& s, const LawInputs& raw, ControlEvents& out) {
+  mend(s);
+  const LawInputs in = held(s.last_good.inputs, raw);
   const double h = in.host_collective;
   if (in.input_flags & input_flag::COLLECTIVE_ASSIGNED) {
-    double d = (1 - 8 / (in.indicated_airspeed + 32)) * in.collective_input - h;
+    double d = (1 - 8 / (std::max(in.indicated_airspeed, 0.0) + 32)) * in.collective_input - h;
     if (in.cyclic_fd == 2) d = limit(d, -256.0, 256.0);
     s.collective_position = h + d;
   } else {
     s.collective_position = h;
   }
   out.send(sim::event::collective_set, s.collective_position - in.rotor_droop);
+  mend(s);
 }
 
 }  // namespace velorin

@@ -9,6 +9,20 @@
 //
 // Units: attitudes and commands in degrees, rates in degrees per second, control positions in
 // axis units (-16383 .. 16383), airspeed in knots, times in ticks (18 a second).
+//
+// A bad sample never stays in the laws. One NaN turn rate or airspeed would otherwise sit in an
+// integrator or an actuator for the rest of the flight, since a bound lets NaN through. So:
+//  - a law's state found non-finite returns to 0: every step that takes LawState mends it as
+//    it starts and again as it ends, so nothing non-finite is ever kept;
+//  - a non-finite input, or argument, counts as the last good value of that input (0 until
+//    there has been one): the steps keep the last good values in LawState::last_good and use
+//    them in place of a bad one. The pass-through keeps no state, so a bad stick or pedal is
+//    sent as 0 for that frame;
+//  - every event argument is truncated towards zero and saturated to 32 bits
+//    (ControlEvents::send), so no value can make the conversion undefined.
+// The airspeed in the pitch gain's 3000 / (V + 20) and in the collective's 8 / (V + 32) is taken
+// as at least 0, so that a negative reading cannot divide by zero or flip the gain; everywhere
+// else the airspeed is used as it reads. None of this changes anything for finite inputs.
 
 #include <cstdint>
 
@@ -43,7 +57,8 @@ struct AttitudeHoldTable {
   double pitch_gain = 1.5;
 };
 
-// What the laws keep from frame to frame. All 0 when the module loads.
+// What the laws keep from frame to frame. All 0 when the module loads. Every double and float
+// here is mended by each law step (see above).
 struct LawState {
   double pitch_reference = 0, bank_reference = 0;  // = 0  degrees: the attitude attitude hold keeps
   double pitch_rate = 0, roll_rate = 0;            // = 0  degrees per second, estimated
@@ -57,6 +72,16 @@ struct LawState {
   float turn_rate_sample = 0, turn_rate_trend = 0; // = 0  host turn rate at the last sample, per second
   int32_t turn_sample_tick = 0;                    // = 0  tick_count of the last turn sample
   double collective_position = 0;                  // = 0  axis units, last computed
+
+  // The last good value of each input and argument, used in place of a non-finite one; the
+  // law steps alone write it.
+  struct LastGood {
+    LawInputs inputs;                                   // the doubles of the frame's inputs
+    double pitch_rate_command = 0, roll_rate_command = 0, pitch_integrator_factor = 0;  // core
+    double yaw_command = 0;                             // yaw damper
+    double heading_index = 0;                           // degrees, heading-mode yaw law
+    AttitudeHoldTable table{0, 0, 0, 0, 0};             // attitude hold
+  } last_good;
 };
 
 // The control events a frame's laws send, in the order they send them.

@@ -34,6 +34,23 @@ Events events(const ControlEvents& out) {
   return e;
 }
 
+// Every value the laws keep, in one list, to compare two runs and to look for a bad one.
+std::vector<double> kept(const LawState& s) {
+  return {s.pitch_reference, s.bank_reference, s.pitch_rate, s.roll_rate, s.pitch_acceleration,
+          s.roll_acceleration, s.pitch_sample, s.bank_sample, s.pitch_rate_sample,
+          s.roll_rate_sample, static_cast<double>(s.rate_sample_tick), s.pitch_integrator,
+          s.roll_integrator, s.yaw_integrator, s.pitch_actuator, s.roll_actuator, s.yaw_actuator,
+          s.heading_integrator, static_cast<double>(s.turn_rate_sample),
+          static_cast<double>(s.turn_rate_trend), static_cast<double>(s.turn_sample_tick),
+          s.collective_position};
+}
+
+bool all_finite(const LawState& s) {
+  for (double v : kept(s))
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
 TEST(Laws, EventsAreTruncatedTowardsZeroAndSaturated) {
   struct Case {
     double position;
@@ -109,6 +126,9 @@ TEST(Laws, AugmentationCoreOneCycle) {
       {"speed offset at 100 kt", {}, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2000},
       // Roll gain 300 - 140 = 160, pitch gain 150 + 3000 / 120 = 175; 175 + 2000.
       {"gains at 100 kt", {}, 100, 0, 1, -1, 0, 0, 160, 0, 175, 160, 2175},
+      // The pitch gain takes the airspeed as 0: 150 + 3000 / 20 = 300 (not 3000 / 0); the
+      // offset uses -20 as it reads: 0.2 x 400 = 80.
+      {"airspeed exactly -20", {}, -20, 0, 1, 0, 0, 0, 0, 0, 300, 0, 380},
       // R = 10 asks for 3000: the actuator moves 1024; integrator 100 + 10 x 1.5.
       {"roll trim winds up", {.roll_integrator = 100}, 0, 0x04, 0, -10, 0, 115, 1024, 0, 0, 1139, 0},
       // Integrator and R of opposite signs: -100 + 10 x 3.0.
@@ -372,6 +392,8 @@ TEST(Laws, PassThrough) {
       {"roll, pitch, then yaw", YAW, false, -100.7, {{ROLL, -100}, {PITCH, 200}, {PEDALS, -300}}},
       {"yaw unassigned", 0, false, -100.7, {{ROLL, -100}, {PITCH, 200}}},
       {"hydraulics isolated", YAW, true, -100.7, {{ROLL, -100}, {PITCH, 200}}},
+      // Keeping no state, the pass-through has no last good stick: a bad one goes out as 0.
+      {"a bad stick is sent as 0", 0, false, NaN, {{ROLL, 0}, {PITCH, 200}}},
   };
   for (const Case& c : cases) {
     LawInputs in;
@@ -400,7 +422,11 @@ TEST(Laws, PilotCollective) {
       {"coupled: at most 256 down a cycle", COLLECTIVE, 0, 2, 0, 10000, 0, 9744, 9744},
       // (1 - 8 / 132) x 13200 = 12400, less the droop 0.5.
       {"authority at 100 kt", COLLECTIVE, 100, 0, 13200, 0, 0.5, 12400, 12399},
+      // The airspeed is taken as 0 in 8 / (V + 32), not divided by 0.
+      {"airspeed exactly -32", COLLECTIVE, -32, 0, 16383.5, 10000, 0, 12287.625, 12287},
       {"unassigned lever: the host's collective less the droop", 0, 0, 0, 16000, 10000, 300, 10000, 9700},
+      // No good airspeed yet: a bad one counts as 0.
+      {"bad airspeed on the first frame", COLLECTIVE, NaN, 0, 16383.5, 10000, 0, 12287.625, 12287},
   };
   for (const Case& c : cases) {
     LawState s;
@@ -412,6 +438,153 @@ TEST(Laws, PilotCollective) {
     EXPECT_NEAR(s.collective_position, c.position, 1e-9) << c.label;
     EXPECT_EQ(events(out), (Events{{event::collective_set.id, c.sent}})) << c.label;
   }
+}
+
+// A flight of 30 frames through every law that keeps state, with inputs that change every
+// frame; the tick counter steps once a frame, so rate and turn samples fall on ticks 4, 8, 12...
+struct Frame {
+  LawInputs in;
+  double heading_bug;
+  AttitudeHoldTable table;
+};
+
+Frame frame(int i) {
+  const double t = i;
+  Frame f;
+  LawInputs& in = f.in;
+  in.tick_count = i;
+  in.adi_pitch = 2 * std::sin(0.3 * t), in.adi_bank = 5 * std::cos(0.2 * t);
+  in.hsi_heading = std::fmod(350 + 3 * t, 360), in.indicated_airspeed = 40 + 2 * t;
+  in.autopilot_switches = 0x0E, in.input_flags = YAW | COLLECTIVE;
+  in.stick_pitch = 3000 * std::sin(0.1 * t), in.stick_roll = -2000 * std::cos(0.15 * t);
+  in.pedal_yaw = 500 * std::sin(0.25 * t), in.collective_input = 8000 + 100 * t;
+  in.rotor_droop = 10 * t, in.turn_rate = 3 * std::sin(0.4 * t), in.ball = 0.5 * std::cos(0.35 * t);
+  in.host_collective = 9000 + 50 * t;
+  f.heading_bug = 20 + t;
+  f.table.bank_limit = 3 + 0.1 * t;
+  return f;
+}
+
+using Law = void (*)(LawState&, const Frame&, ControlEvents&);
+const Law LAWS[] = {
+    [](LawState& s, const Frame& f, ControlEvents& o) { velorin::augmentation_core(s, f.in, 2, -3, 1.2, o); },
+    [](LawState& s, const Frame& f, ControlEvents& o) { velorin::stick_augmentation(s, f.in, o); },
+    [](LawState& s, const Frame& f, ControlEvents& o) { velorin::attitude_hold(s, f.in, f.table, o); },
+    // As the cycle calls it in attitude hold: the pedals halved.
+    [](LawState& s, const Frame& f, ControlEvents& o) {
+      velorin::yaw_damper(s, f.in, -f.in.pedal_yaw / 2, o);
+    },
+    [](LawState& s, const Frame& f, ControlEvents& o) {
+      velorin::heading_yaw_law(s, f.in, 100, f.heading_bug, o);
+    },
+    [](LawState& s, const Frame& f, ControlEvents& o) {
+      velorin::heading_yaw_law(s, f.in, 1, f.heading_bug, o);
+    },
+    [](LawState& s, const Frame& f, ControlEvents& o) { velorin::pilot_collective(s, f.in, o); },
+};
+
+Events fly(LawState& s, const Frame& f) {
+  Events sent;
+  for (Law law : LAWS) {
+    ControlEvents out;
+    law(s, f, out);
+    for (const auto& e : events(out)) sent.push_back(e);
+  }
+  return sent;
+}
+
+constexpr int FRAMES = 30;
+constexpr int BAD_FRAME = 12;  // a sample tick
+
+TEST(Laws, ABadInputCountsAsTheLastGoodOne) {
+  struct Case {
+    const char* label;
+    double& (*input)(Frame&);
+    double bad;
+  };
+  const Case cases[] = {
+      {"turn rate", [](Frame& f) -> double& { return f.in.turn_rate; }, NaN},
+      {"ball", [](Frame& f) -> double& { return f.in.ball; }, NaN},
+      {"airspeed", [](Frame& f) -> double& { return f.in.indicated_airspeed; }, NaN},
+      {"airspeed infinite", [](Frame& f) -> double& { return f.in.indicated_airspeed; }, INF},
+      {"pitch attitude", [](Frame& f) -> double& { return f.in.adi_pitch; }, NaN},
+      {"bank attitude", [](Frame& f) -> double& { return f.in.adi_bank; }, NaN},
+      {"heading", [](Frame& f) -> double& { return f.in.hsi_heading; }, NaN},
+      {"stick pitch", [](Frame& f) -> double& { return f.in.stick_pitch; }, NaN},
+      {"stick roll", [](Frame& f) -> double& { return f.in.stick_roll; }, NaN},
+      {"pedal", [](Frame& f) -> double& { return f.in.pedal_yaw; }, NaN},
+      {"collective lever", [](Frame& f) -> double& { return f.in.collective_input; }, NaN},
+      {"host collective", [](Frame& f) -> double& { return f.in.host_collective; }, NaN},
+      {"rotor droop", [](Frame& f) -> double& { return f.in.rotor_droop; }, NaN},
+      {"heading bug", [](Frame& f) -> double& { return f.heading_bug; }, NaN},
+      {"bank limit of the table", [](Frame& f) -> double& { return f.table.bank_limit; }, NaN},
+  };
+  for (const Case& c : cases) {
+    // The same flight with the sensor repeating its last reading in the bad frame.
+    LawState held, bad;
+    for (int i = 0; i < FRAMES; ++i) {
+      Frame f_held = frame(i), f_bad = frame(i);
+      if (i == BAD_FRAME) {
+        Frame before = frame(i - 1);
+        c.input(f_held) = c.input(before);
+        c.input(f_bad) = c.bad;
+      }
+      EXPECT_EQ(fly(bad, f_bad), fly(held, f_held)) << c.label << ", frame " << i;
+      EXPECT_TRUE(all_finite(bad)) << c.label << ", frame " << i;
+    }
+    EXPECT_EQ(kept(bad), kept(held)) << c.label;
+  }
+}
+
+TEST(Laws, ABadValueKeptReturnsToZero) {
+#define FIELD(f) {#f, [](LawState& s, double v) { s.f = static_cast<decltype(s.f)>(v); }}
+  struct Case {
+    const char* label;
+    void (*set)(LawState&, double);
+  };
+  const Case cases[] = {
+      FIELD(pitch_reference),   FIELD(bank_reference),    FIELD(pitch_rate),       FIELD(roll_rate),
+      FIELD(pitch_acceleration), FIELD(roll_acceleration), FIELD(pitch_sample),     FIELD(bank_sample),
+      FIELD(pitch_rate_sample), FIELD(roll_rate_sample),  FIELD(pitch_integrator), FIELD(roll_integrator),
+      FIELD(yaw_integrator),    FIELD(pitch_actuator),    FIELD(roll_actuator),    FIELD(yaw_actuator),
+      FIELD(heading_integrator), FIELD(turn_rate_sample), FIELD(turn_rate_trend),  FIELD(collective_position),
+  };
+#undef FIELD
+  for (const Case& c : cases) {
+    // Each law acts as on a 0 and leaves nothing bad behind, whoever wrote the bad value.
+    LawState flown;
+    for (int i = 0; i < BAD_FRAME; ++i) fly(flown, frame(i));
+    for (Law law : LAWS) {
+      LawState zeroed = flown, bad = flown;
+      c.set(zeroed, 0), c.set(bad, NaN);
+      ControlEvents zeroed_out, bad_out;
+      law(zeroed, frame(BAD_FRAME), zeroed_out);
+      law(bad, frame(BAD_FRAME), bad_out);
+      EXPECT_EQ(events(bad_out), events(zeroed_out)) << c.label;
+      EXPECT_TRUE(all_finite(bad)) << c.label;
+    }
+    // And the flight goes on as if the value had been 0.
+    LawState zeroed, bad;
+    for (int i = 0; i < FRAMES; ++i) {
+      if (i == BAD_FRAME) c.set(zeroed, 0), c.set(bad, NaN);
+      EXPECT_EQ(fly(bad, frame(i)), fly(zeroed, frame(i))) << c.label << ", frame " << i;
+    }
+    EXPECT_EQ(kept(bad), kept(zeroed)) << c.label;
+  }
+}
+
+TEST(Laws, NothingBadIsKeptFromAStep) {
+  // At 1.5e308 kt (finite) the roll gain 300 - 1.4 x V overflows; times a roll error of 0 it is
+  // NaN, which the actuator would keep. The step ends with the actuator back at 0, the roll sent
+  // as 0, the pitch output bounded.
+  LawState s;
+  LawInputs in;
+  in.indicated_airspeed = 1.5e308;
+  ControlEvents out;
+  velorin::augmentation_core(s, in, 0, 0, 0, out);
+  EXPECT_TRUE(all_finite(s));
+  EXPECT_EQ(s.roll_actuator, 0);
+  EXPECT_EQ(events(out), (Events{{event::cyclic_roll_set.id, 0}, {event::cyclic_pitch_set.id, 16384}}));
 }
 
 }  // namespace
