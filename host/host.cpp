@@ -114,6 +114,9 @@ Host::Host(Options options) : options_(std::move(options)) {
   previous_dir_ = fs::current_path();
   fs::current_path(work_dir_);
   current_ = this;
+  const auto* record = reinterpret_cast<const unsigned char*>(&input_.record());
+  blocks_.emplace(host_input::BLOCK_NAME,
+                  std::vector<unsigned char>(record, record + sizeof(host_input::Record)));
 }
 
 Host::~Host() {

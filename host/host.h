@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "host/input_service.h"
 #include "host/instance.h"
 #include "host/module_library.h"
 #include "host/panel_config.h"
@@ -128,6 +129,10 @@ class Host {
   bool register_block(const std::string& name, size_t size, std::string& error);
   std::vector<unsigned char>* find_block(const std::string& name);
 
+  // The joysticks and the keyboard a scenario attaches: registered as the named block
+  // host_input::BLOCK_NAME, where native modules find them.
+  InputService& input() { return input_; }
+
   // What went wrong inside a module since the last call: text overruns, NaN results.
   std::vector<std::string> take_faults();
 
@@ -170,6 +175,7 @@ class Host {
   std::vector<KeyEvent> events_;
   int32_t radio_selection_ = 0;
   std::map<std::string, std::vector<unsigned char>> blocks_;
+  InputService input_;
   std::vector<std::string> faults_;
   std::vector<ServiceCall> element_calls_;
   size_t service_calls_ = 0;

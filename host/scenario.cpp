@@ -103,6 +103,10 @@ class Runner {
   void expect_element(const Line& l);
   void print_element(const Line& l);
   void print_gauge(const Line& l);
+  void joystick(const Line& l);
+  void keyboard(const Line& l);
+  void key(const Line& l);
+  void input_device(const Line& l, size_t first, InputService::Device& device, const std::string& name);
   std::vector<KeyEvent> take_events();
   std::vector<std::string> calls_made();
   std::vector<std::string> block_lines();  // the lines after a block command, up to "end"
@@ -419,6 +423,7 @@ const Runner::Command Runner::COMMANDS[] = {
     {"hide", &Runner::show_window},   {"unload", &Runner::unload},     {"echo", &Runner::echo},
     {"clear", &Runner::clear},        {"routines", &Runner::routines}, {"picture", &Runner::picture},
     {"select", &Runner::select},
+    {"joystick", &Runner::joystick},  {"keyboard", &Runner::keyboard}, {"key", &Runner::key},
 };
 
 const Runner::Look Runner::LOOKS[] = {
@@ -923,6 +928,90 @@ void Runner::print_gauge(const Line& l) {
   words(l, 2, 2);
   PlacedGauge& g = gauge(l.words[1]);
   for (size_t i = 0; i < g.instance->elements().size(); ++i) out_ << element_line(g, i) << "\n";
+}
+
+// joystick N attach | detach | axis NAME VALUE | hat H VALUE | button B down|up
+//            | fail poll|acquire|read once|always|never
+// Under Windows the modules read the operating system's devices: the card's stay unread.
+void Runner::joystick(const Line& l) {
+  const int n = static_cast<int>(whole(l, 1, "the joystick number", 0, InputService::JOYSTICKS - 1));
+  input_device(l, 2, host().input().joystick(n), "joystick " + std::to_string(n));
+}
+
+// keyboard attach | detach | fail poll|acquire|read once|always|never
+void Runner::keyboard(const Line& l) { input_device(l, 1, host().input().keyboard(), "the keyboard"); }
+
+// key down|up KEY: by its number or its name (KEYB_F5, KEYB_LCTRL ...).
+void Runner::key(const Line& l) {
+  words(l, 3, 3);
+  const std::string& how = l.words[1];
+  if (how != "down" && how != "up") error("a key goes down or up, found " + quote_text(how));
+  const std::string& name = l.words[2];
+  const bool named =
+      !name.empty() && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+  const int k = named ? InputService::key_number(name)
+                      : static_cast<int>(whole(l, 2, "the key number", 1, InputService::KEYS));
+  if (k < 0)
+    error("no key is named " + quote_text(name) + "; a key is a number 1 .. 255 or a name such as KEYB_F5");
+  InputService::Device& keyboard = host().input().keyboard();
+  if (!keyboard.attached) error("the keyboard is not attached");
+  keyboard.set_key(k, how == "down");
+}
+
+// What a card does to a device, from word `first` on.
+void Runner::input_device(const Line& l, size_t first, InputService::Device& device,
+                          const std::string& name) {
+  const std::string& what = word(l, first, "attach, detach, fail or what the device does");
+  if (what == "attach") {
+    words(l, first + 1, first + 1);
+    if (device.attached) error(name + " is already attached");
+    device.attach();
+    return;
+  }
+  if (!device.attached) error(name + " is not attached");
+  if (what == "detach") {
+    words(l, first + 1, first + 1);
+    device.detach();
+  } else if (what == "fail") {
+    words(l, first + 3, first + 3);
+    const std::string& operation = l.words[first + 1];
+    const std::string& how_long = l.words[first + 2];
+    if (operation != "poll" && operation != "acquire" && operation != "read")
+      error("a device fails to poll, acquire or read, found " + quote_text(operation));
+    if (how_long != "once" && how_long != "always" && how_long != "never")
+      error("a device fails once, always or never, found " + quote_text(how_long));
+    using Operation = InputService::Operation;
+    using Failing = InputService::Failing;
+    device.fail(operation == "poll"      ? Operation::POLL
+                : operation == "acquire" ? Operation::ACQUIRE
+                                         : Operation::READ,
+                how_long == "once"     ? Failing::ONCE
+                : how_long == "always" ? Failing::ALWAYS
+                                       : Failing::NEVER);
+  } else if (what == "axis" && !device.keyboard) {
+    words(l, first + 3, first + 3);
+    const int axis = InputService::axis_index(l.words[first + 1]);
+    if (axis < 0)
+      error("an axis is X, Y, Z, rX, rY, rZ, SLIDER0 or SLIDER1, found " + quote_text(l.words[first + 1]));
+    device.set_axis(axis, static_cast<int32_t>(whole(l, first + 2, "the axis value",
+                                                     -InputService::AXIS_LIMIT, InputService::AXIS_LIMIT)));
+  } else if (what == "hat" && !device.keyboard) {
+    words(l, first + 3, first + 3);
+    const int hat = static_cast<int>(whole(l, first + 1, "the hat number", 0, InputService::HATS - 1));
+    device.set_hat(hat, static_cast<int32_t>(whole(l, first + 2, "the hat direction",
+                                                   InputService::HAT_CENTRED, InputService::HAT_LIMIT)));
+  } else if (what == "button" && !device.keyboard) {
+    words(l, first + 3, first + 3);
+    const int button = static_cast<int>(whole(l, first + 1, "the button number", 1, InputService::BUTTONS));
+    const std::string& how = l.words[first + 2];
+    if (how != "down" && how != "up") error("a button goes down or up, found " + quote_text(how));
+    device.set_button(button, how == "down");
+  } else {
+    error(name +
+          (device.keyboard ? " takes attach, detach or fail"
+                           : " takes attach, detach, axis, hat, button or fail") +
+          ", found " + quote_text(what));
+  }
 }
 
 int Runner::run(std::ostream& diagnostics) {

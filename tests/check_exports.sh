@@ -19,7 +19,7 @@ names=$(echo "$dump" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' | awk '/
 [ "$names" = "ImportTable Linkage " ] || fail "exports [$names], not just ImportTable and Linkage"
 for dll in $(echo "$dump" | awk '/DLL Name:/{print $3}'); do
   case "$dll" in
-    KERNEL32.dll|msvcrt.dll|USER32.dll|GDI32.dll|ADVAPI32.dll) ;;
+    KERNEL32.dll|msvcrt.dll|USER32.dll|GDI32.dll|ADVAPI32.dll|dinput.dll) ;;
     *) fail "needs $dll, which Windows does not ship" ;;
   esac
 done

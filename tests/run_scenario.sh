@@ -8,11 +8,20 @@
 #     the same scenario also by gaugehost.exe on the .gau modules under Wine: both runs must
 #     print the same bytes and end with the same exit code. Skipped (77) without Wine or
 #     without the Windows build.
+# A card that drives our host's own joysticks and keyboard says "# native only" on a line of
+# its own: under Windows the modules read the operating system's devices instead, so the Wine
+# run skips it (77). A card written for a gauge still to be built says "# pending: WHAT" and is
+# skipped in both runs until the line goes.
 set -u
 mode=$1 scenario=$2 native_bin=$3 win32_bin=${4:-}
 dir=$(cd "$(dirname "$scenario")" && pwd) file=$(basename "$scenario")
 want_exit=$(sed -n 's/^# expect exit \([0-9][0-9]*\)$/\1/p' "$scenario" | head -n 1)
 want_exit=${want_exit:-0}
+pending=$(sed -n 's/^# pending: \(.*\)$/\1/p' "$scenario" | head -n 1)
+if [ -n "$pending" ]; then echo "skipped: pending: $pending"; exit 77; fi
+if [ "$mode" = wine ] && grep -qx '# native only' "$scenario"; then
+  echo "skipped: the card's devices are our host's, which the Windows modules do not read"; exit 77
+fi
 tmp=$(mktemp -d) && trap 'rm -rf "$tmp"' EXIT
 
 (cd "$dir" && "$native_bin/gaugehost" run "$file" >"$tmp/native.out" 2>"$tmp/native.err")

@@ -47,7 +47,7 @@ LawInputs frame_inputs() {
   in.tick_count = attitude.tick_count;
   in.adi_pitch = attitude.adi_pitch;
   in.adi_bank = attitude.adi_bank;
-  in.hsi_heading = navigation.hsi_heading;
+  in.hsi_heading = static_cast<double>(navigation.hsi_heading);
   in.indicated_airspeed = air_data.indicated_airspeed;
   in.autopilot_switches = autopilot_panel.autopilot_switches;
   in.input_flags = control_config.input_flags;
@@ -70,7 +70,8 @@ LawInputs frame_inputs() {
 constinit const LawState& laws = state;
 
 void install_flight_control(const GAUGEHDR* instance) {
-  if (flight_control_instance == nullptr && parameter_begins_with_c(instance)) flight_control_instance = instance;
+  if (flight_control_instance == nullptr && parameter_begins_with_c(instance))
+    flight_control_instance = instance;
   if (instance != flight_control_instance || library.module_instance == nullptr) return;
   load_control_config();
   open_input();
@@ -102,12 +103,14 @@ void run_flight_control_cycle() {
       attitude_hold(state, in, table, out);
       if (yaw_assigned) {
         if (in.cyclic_fd == 2 && flight_director.fd_lateral_mode != 0)
-          heading_yaw_law(state, in, flight_director.fd_lateral_mode, navigation.heading_bug, out);
+          heading_yaw_law(state, in, flight_director.fd_lateral_mode,
+                          static_cast<double>(navigation.heading_bug), out);
         else
           yaw_damper(state, in, -in.pedal_yaw / 2, out);
       }
     }
-    if (flight_director.collective_fd != 2 || control_inputs.force_trim_held != 0) pilot_collective(state, in, out);
+    if (flight_director.collective_fd != 2 || control_inputs.force_trim_held != 0)
+      pilot_collective(state, in, out);
   } else {
     pass_through(in, out);
     pilot_collective(state, in, out);

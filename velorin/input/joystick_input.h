@@ -12,8 +12,8 @@
 namespace velorin {
 
 struct ControlInputs {
-  double stick_pitch = 0;        // = 0  -16383 .. 16383 axis units; cyclic pitch
-  double stick_roll = 0;         // = 0  -16383 .. 16383; cyclic roll
+  double stick_pitch = 0;        // = 0  -16383 .. 16383 axis units, after the null zone; cyclic pitch
+  double stick_roll = 0;         // = 0  -16383 .. 16383, after the null zone; cyclic roll
   double pedal_yaw = 0;          // = 0  axis units, after the null zone and the rate limit
   double collective_input = 0;   // = 0  0.5 .. 16383.5; the collective lever
   uint8_t force_trim_held = 0;   // = 0  0 or 0x80: the force-trim release button is down
@@ -24,11 +24,13 @@ struct ControlInputs {
 // Read-only view; joystick_input.cpp alone writes it.
 extern const ControlInputs& control_inputs;
 
-// Opens the devices: the input service, up to four joysticks in the order they are reported,
-// the keyboard. Closes first whatever an earlier opening still holds.
+// Opens the devices: the input service, up to four joysticks in the order they are reported
+// (a fifth is not even created), the keyboard. Closes first whatever an earlier opening still
+// holds. Nothing is acquired yet: the first poll of each device acquires it.
 void open_input();
 
-// Polls every device once and acts on what it reads.
+// Polls every device once and acts on what it reads. A device whose poll or read fails is
+// acquired again and sits this frame out; the other devices are still read.
 void poll_input();
 
 // Releases every device still held; closing twice, or what was never opened, is harmless.
