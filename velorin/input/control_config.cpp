@@ -79,19 +79,9 @@ struct KeyRow {
 };
 
 constexpr KeyRow KEY_NAMES[] = {
-    // name        key     name        key    name      key
-    {"KEYB_INS",   210}, {"KEYB_F1",  59}, {"KEYB_1",  2},
-    {"KEYB_DEL",   211}, {"KEYB_F2",  60}, {"KEYB_2",  3},
-    {"KEYB_HOME",  199}, {"KEYB_F3",  61}, {"KEYB_3",  4},
-    {"KEYB_END",   207}, {"KEYB_F4",  62}, {"KEYB_4",  5},
-    {"KEYB_PG_UP", 201}, {"KEYB_F5",  63}, {"KEYB_5",  6},
-    {"KEYB_PG_DN", 209}, {"KEYB_F6",  64}, {"KEYB_6",  7},
-    {"KEYB_ACC",    41}, {"KEYB_F7",  65}, {"KEYB_7",  8},  // KEYB_ACC: the key left of 1
-                         {"KEYB_F8",  66}, {"KEYB_8",  9},
-                         {"KEYB_F9",  67}, {"KEYB_9", 10},
-                         {"KEYB_F10", 68}, {"KEYB_0", 11},
-                         {"KEYB_F11", 87},
-                         {"KEYB_F12", 88},
+#define KEY_NAME(name, key) {#name, key},
+#include "velorin/input/key_names.def"
+#undef KEY_NAME
 };
 
 // Toggle names in KeyToggle order.
