@@ -43,8 +43,8 @@ const ELEMENT_HEADER& element_of(const Use& use, uint32_t bitmap) {
 }
 
 // Text turned with its line: `deg` clockwise from upright, its middle at (x, y).
-void turned_text(Canvas& c, double x, double y, double deg, const std::string& s, double size, uint32_t colour,
-                 bool bold = true) {
+void turned_text(Canvas& c, double x, double y, double deg, const std::string& s, double size,
+                 uint32_t colour, bool bold = true) {
   cairo_t* cr = c.cr();
   cairo_save(cr);
   cairo_translate(cr, x, y);
@@ -53,6 +53,12 @@ void turned_text(Canvas& c, double x, double y, double deg, const std::string& s
   cairo_restore(cr);
 }
 
+void set_source(cairo_t* cr, uint32_t colour) {
+  cairo_set_source_rgb(cr, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
+                       (colour & 0xFF) / 255.0);
+}
+
+// A filled triangle, outlined in `edge` when `edge_width` is given.
 void triangle(Canvas& c, double x0, double y0, double x1, double y1, double x2, double y2, uint32_t colour,
               uint32_t edge = KEY, double edge_width = 0) {
   cairo_t* cr = c.cr();
@@ -60,15 +66,15 @@ void triangle(Canvas& c, double x0, double y0, double x1, double y1, double x2, 
   cairo_line_to(cr, x1, y1);
   cairo_line_to(cr, x2, y2);
   cairo_close_path(cr);
-  if (edge_width > 0) {
-    cairo_set_source_rgb(cr, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, (colour & 0xFF) / 255.0);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, ((edge >> 16) & 0xFF) / 255.0, ((edge >> 8) & 0xFF) / 255.0, (edge & 0xFF) / 255.0);
-    cairo_set_line_width(cr, edge_width);
-    cairo_stroke(cr);
-  } else {
-    fill_path(c, colour);
+  set_source(cr, colour);
+  if (edge_width <= 0) {
+    cairo_fill(cr);
+    return;
   }
+  cairo_fill_preserve(cr);
+  set_source(cr, edge);
+  cairo_set_line_width(cr, edge_width);
+  cairo_stroke(cr);
 }
 
 // A failure flag: red and white stripes behind its legend.
@@ -136,7 +142,8 @@ gaugehost::Bitmap adi_face(const Use& use) {
   c.ring(g.cx, g.cy, g.scale_r + 4, 2, BEZEL);
   c.rect(g.cx - g.half, g.cy - g.half, 2 * g.half, 2 * g.half, KEY);
   for (double side : {-1.0, 1.0}) {
-    for (double deg : {10.0, 20.0}) c.tick(g.cx, g.cy, side * deg, BANK_TICK_INNER + 5, g.scale_r, 2.5, WHITE);
+    for (double deg : {10.0, 20.0})
+      c.tick(g.cx, g.cy, side * deg, BANK_TICK_INNER + 5, g.scale_r, 2.5, WHITE);
     for (double deg : {30.0, 60.0}) c.tick(g.cx, g.cy, side * deg, BANK_TICK_INNER, g.scale_r, 4, WHITE);
     c.tick(g.cx, g.cy, side * 90, BANK_TICK_INNER - 10, g.scale_r, 4, WHITE);
     double x, y, xl, yl, xr, yr;  // a small triangle at 45 degrees, beyond the window's corner
@@ -274,7 +281,8 @@ gaugehost::Bitmap hsi_face(const Use& use) {
   c.circle(g.cx, g.cy, g.card_r, KEY);
   cairo_set_antialias(c.cr(), CAIRO_ANTIALIAS_DEFAULT);
   for (int deg = 45; deg < 360; deg += 45) c.tick(g.cx, g.cy, deg, g.card_r + 2, g.card_r + 9, 2.5, WHITE);
-  triangle(c, g.cx, g.cy - g.card_r - 1, g.cx - 6, g.cy - g.card_r - 11, g.cx + 6, g.cy - g.card_r - 11, WHITE);
+  const double lubber_tip = g.cy - g.card_r - 1, lubber_base = g.cy - g.card_r - 11;
+  triangle(c, g.cx, lubber_tip, g.cx - 6, lubber_base, g.cx + 6, lubber_base, WHITE);
   // The glideslope scales: each pointer's middle at rest, a dot every 18 pixels up and down.
   for (uint32_t bitmap : {0x2280u, 0x2270u}) {
     const ELEMENT_HEADER& p = element_of(use, bitmap);
@@ -443,8 +451,8 @@ gaugehost::Bitmap selector_face(const Use& use) {
 
 gaugehost::Bitmap selector_lever(const Use& use) {
   Canvas c(SELECTOR_LEVER_W, SELECTOR_LEVER_H);
-  toggle_switch(c, SELECTOR_LEVER_W / 2.0, SELECTOR_LEVER_H / 2.0, use.frame == 0 ? Lever::UP : Lever::DOWN, 15,
-                1.2);
+  const Lever lever = use.frame == 0 ? Lever::UP : Lever::DOWN;
+  toggle_switch(c, SELECTOR_LEVER_W / 2.0, SELECTOR_LEVER_H / 2.0, lever, 15, 1.2);
   return c.bitmap();
 }
 
@@ -481,7 +489,8 @@ gaugehost::Bitmap marker_face(const Use& use) {
 gaugehost::Bitmap marker_lamp(const Use& use) {
   Canvas c(static_cast<int32_t>(MARKER_LAMP), static_cast<int32_t>(MARKER_LAMP));
   for (const MarkerLampLook& l : MARKER_LAMPS)
-    if (l.bitmap == use.element()->bitmap) lamp(c, 0, 0, MARKER_LAMP, MARKER_LAMP, l.legend, l.colour, true, 8);
+    if (l.bitmap == use.element()->bitmap)
+      lamp(c, 0, 0, MARKER_LAMP, MARKER_LAMP, l.legend, l.colour, true, 8);
   return c.bitmap();
 }
 
@@ -587,8 +596,9 @@ gaugehost::Bitmap compass_tape(const Use& use) {
     c.line(x, 1, x, ten ? 9 : 5, ten ? 1.5 : 1, WHITE);
     c.line(x, h - 1, x, h - (ten ? 9 : 5), ten ? 1.5 : 1, WHITE);
     if (heading % 30 != 0) continue;
-    const std::string label = heading % 90 == 0 ? cardinal[heading / 90] : std::to_string(heading / 10);
-    c.text(x, h / 2, label, heading % 90 == 0 ? 11 : 9, heading % 90 == 0 ? 0xf0f0f0 : 0xd0d0d0, Align::CENTRE, true);
+    const bool cardinal_point = heading % 90 == 0;
+    const std::string label = cardinal_point ? cardinal[heading / 90] : std::to_string(heading / 10);
+    c.text(x, h / 2, label, cardinal_point ? 11 : 9, cardinal_point ? WHITE : 0xd0d0d0, Align::CENTRE, true);
   }
   return c.bitmap();
 }

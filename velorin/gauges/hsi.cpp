@@ -52,7 +52,7 @@ constexpr TextStyle readout_style = {"Glass Gauge", 500, 0xf0f0f0, 0x040404, 0xf
 // values as angles.
 GAUGE_TREE(hsi_tree, {
 //  depth name              element: bitmap, face position, pivot or texture centre; then variables, callbacks
-    {0,                     image(0x2150)},                                      // face: COURSE, glideslope dots
+    {0,                     image(0x2150)},                                      // face: COURSE, GS dots
     {1,  "card",            sprite(0x2160, at{25, 23}, centre{127, 125})         // compass card
                                 .rotation(var::gyro_heading_deg, 1)},
     {2,  "course_pointer",  needle(0x2170, at{127, 125}, pivot{57, 78})
@@ -201,7 +201,8 @@ void acquire_navigation() {
     return;
   }
   state.course = sim::read(var::nav1_course_deg);
-  state.bearing_pointer = sim::read(state.bearing_source == 0 ? var::nav1_bearing_deg : var::nav2_bearing_deg);
+  const sim::Var bearing = state.bearing_source == 0 ? var::nav1_bearing_deg : var::nav2_bearing_deg;
+  state.bearing_pointer = sim::read(bearing);
   if (state.gps_data_block == nullptr)
     state.gps_data_block = static_cast<const unsigned char*>(sim::named_block("GPS DATA"));
   if (state.hsi_nav_source == 0) read_nav1();
@@ -239,7 +240,7 @@ double GAUGE_CALL heading_index(ELEMENT_NEEDLE* e) {
     state.heading_bug = static_cast<float>(sim::read(var::autopilot_heading_reference_deg));
     if (!hold_on) set_heading_sync_latch(false);
   } else {
-    sim::send(event::heading_reference_set, truncate_to<int32_t>(state.heading_bug));
+    sim::send(event::heading_reference_set, truncate_to<int32_t>(static_cast<double>(state.heading_bug)));
     set_heading_sync_latch(true);
   }
   return static_cast<double>(state.heading_bug - state.hsi_heading);
