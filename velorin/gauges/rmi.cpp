@@ -68,12 +68,16 @@ void toggle(uint8_t& knob) { knob = knob == 0 ? 1 : 0; }
 
 double GAUGE_CALL card(ELEMENT_NEEDLE* e) { return -e->source.value - CARD_QUARTER_TURN_DEG; }
 
+// The VOR bearing is copied out of the element before the choice: the records are packed, so
+// the element's double need not lie where a double reference may point.
 double GAUGE_CALL double_pointer(ELEMENT_NEEDLE* e) {
-  return state.rmi_pointer2_adf == 0 ? e->source.value : adf_bearings.adf2_bearing_deg;
+  const double vor2 = e->source.value;
+  return state.rmi_pointer2_adf == 0 ? vor2 : adf_bearings.adf2_bearing_deg;
 }
 
 double GAUGE_CALL single_pointer(ELEMENT_NEEDLE* e) {
-  return state.rmi_pointer1_adf == 0 ? e->source.value : adf_bearings.adf1_bearing_deg;
+  const double vor1 = e->source.value;
+  return state.rmi_pointer1_adf == 0 ? vor1 : adf_bearings.adf1_bearing_deg;
 }
 
 double GAUGE_CALL pointer1_knob(ELEMENT_ICON*) { return state.rmi_pointer1_adf; }
