@@ -54,6 +54,10 @@ struct Electrical {
 // Read-only view; Power_panel (power_panel.cpp) alone writes it.
 extern const Electrical& electrical;
 
+// The standby horizon's drain step: ADI_standby, running on the standby battery, hands the volts
+// it draws to the power panel, which takes them from dc2_peak_volts.
+void drain_standby_battery(float volts);
+
 inline constexpr float GENERATOR_MIN_NF = 4000;    // host speed units; at 4000 the engine
                                                    // counts as stopped
 inline constexpr float BUS_VOLTS = 28;             // a DC bus fed by a generator

@@ -101,6 +101,8 @@ GAUGE_HEADER(Power_panel, tree, mouse, power_panel_update);
 
 constinit const Electrical& electrical = state;
 
+void drain_standby_battery(float volts) { state.dc2_peak_volts -= volts; }
+
 namespace {
 
 constexpr double LEVER_CENTRE = 0;
