@@ -187,17 +187,35 @@ void draw_element(cairo_t* cr, const LoadedModule& module, const ElementSlot& sl
       paint_bitmap(cr, bitmaps().get(module, e->bitmap));
       break;
     case ELEMENT_KIND_SPRITE: {
+      // A sprite's centre is the point of the face its texture turns about: the HSI card's
+      // centre is its needles' pivot. The texture is laid in the face's pixels, moved by its x
+      // offset to the right and its y offset upwards along the turned axes, scaled by its
+      // texture scales about the centre and turned counter-clockwise by its rotation (the
+      // simulator's bank and pitch are positive left and nose down, and the gauges' scales turn
+      // them so), and it shows in the window that reaches from its position to the position
+      // mirrored across the centre. A centre outside the face (a compass tape's) turns nothing:
+      // the tape slides in a window from its position, twice the centre's size, with its
+      // texture's corner at the position.
       const auto* s = reinterpret_cast<const ELEMENT_SPRITE*>(e);
       if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.rotation)) break;
+      const Bitmap* texture = bitmaps().get(module, e->bitmap);
       const double cx = e->offset.x, cy = e->offset.y;
-      cairo_rectangle(cr, px, py, 2 * cx, 2 * cy);
+      if (cx < 0 || cy < 0) {
+        cairo_rectangle(cr, px, py, 2 * std::fabs(cx), 2 * std::fabs(cy));
+        cairo_clip(cr);
+        cairo_translate(cr, px + r.x, py - r.y);
+        paint_bitmap(cr, texture);
+        break;
+      }
+      const double mx = 2 * cx - px, my = 2 * cy - py;
+      cairo_rectangle(cr, std::min(px, mx), std::min(py, my), std::fabs(mx - px), std::fabs(my - py));
       cairo_clip(cr);
-      cairo_translate(cr, px + cx, py + cy);
-      cairo_rotate(cr, std::fmod(r.rotation, 360.0) * PI / 180);
-      cairo_translate(cr, r.x, r.y);
+      cairo_translate(cr, cx, cy);
+      cairo_rotate(cr, -std::fmod(r.rotation, 360.0) * PI / 180);
+      cairo_translate(cr, r.x, -r.y);
       cairo_scale(cr, static_cast<double>(s->texture_x_scale), static_cast<double>(s->texture_y_scale));
       cairo_translate(cr, -cx, -cy);
-      paint_bitmap(cr, bitmaps().get(module, e->bitmap));
+      paint_bitmap(cr, texture);
       break;
     }
     case ELEMENT_KIND_STRING:

@@ -307,20 +307,20 @@ gaugehost::Bitmap accelerometer_face(const Use& use) {
 // up, its sky stays inside the bank ring. The bank ring carries the case round the window out
 // to the square's corners, so that it covers the card wherever the card reaches past it.
 constexpr double PITCH_STOP_DEG = 43;  // the horizon card stops here either way
-constexpr double HORIZON_R = 108;      // the window within the bank ring
-constexpr double BANK_RING_R = 137;    // the bank ring's outer edge
-constexpr double BEZEL_R = 141;
+constexpr double HORIZON_R = 98;       // the window within the bank ring
+constexpr double BANK_RING_R = 122;    // the bank ring's outer edge
+constexpr double BEZEL_R = 126;
 
 struct AttitudeWindow {
   double x0, y0;  // the window's top left
   double half;    // half its side
-  double cx, cy;  // its middle
+  double cx, cy;  // its middle: the horizon's centre
 };
 
 AttitudeWindow attitude_window(const Use& use) {
   const auto& horizon = use.as<ELEMENT_SPRITE>(use.find(0x10a0));
   const double x0 = horizon.header.position.x, y0 = horizon.header.position.y, half = horizon.header.offset.x;
-  return {x0, y0, half, x0 + half, y0 + half};
+  return {x0, y0, half - x0, half, static_cast<double>(horizon.header.offset.y)};
 }
 
 void bezel(Canvas& c, double cx, double cy) {
