@@ -260,6 +260,17 @@ void Host::unload() {
   modules_.clear();
 }
 
+void Host::close_window(size_t index) {
+  held_.reset();
+  updated_.clear();
+  for (PlacedGauge& g : gauges_)
+    if (g.window == index)
+      for (int32_t phase : {PHASE_DISCONNECT, PHASE_PRE_KILL, PHASE_POST_KILL}) call_phase(g.instance->header(), phase);
+  std::erase_if(gauges_, [index](const PlacedGauge& g) { return g.window == index; });
+  windows_[index].visible = false;
+  windows_[index].closed = true;
+}
+
 PlacedGauge* Host::find_gauge(const std::string& reference) {
   std::string module, name = reference;
   int occurrence = 1;

@@ -62,6 +62,7 @@ struct Window {
   int number;                           // NN of [WindowNN]
   std::string title;
   bool visible;
+  bool closed = false;                  // closed by the pilot: its gauges are gone
 };
 
 struct PlacedGauge {
@@ -99,6 +100,9 @@ class Host {
   // module is looked for in the panel's folder, then in the gauges folder.
   bool load_panel(const std::filesystem::path& file, std::string& error);
   void unload();
+  // The pilot closes a panel window: its gauges are disconnected and killed, as at unload, and
+  // the other windows fly on.
+  void close_window(size_t index);
   bool panel_loaded() const { return !gauges_.empty(); }
 
   std::vector<Window>& windows() { return windows_; }

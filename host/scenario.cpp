@@ -73,6 +73,7 @@ class Runner {
   void drag(const Line& l);
   void release(const Line& l);
   void show_window(const Line& l);
+  void close_window(const Line& l);
   void picture(const Line& l);
   void select(const Line& l);
   Window& window(const std::string& which);
@@ -419,7 +420,7 @@ const Runner::Command Runner::COMMANDS[] = {
     {"free", &Runner::free_var},      {"ramp", &Runner::ramp},         {"block", &Runner::new_block},
     {"poke", &Runner::poke},          {"file", &Runner::put_file},     {"frames", &Runner::run_frames},
     {"seconds", &Runner::run_frames}, {"click", &Runner::press},       {"press", &Runner::press},
-    {"drag", &Runner::drag},          {"release", &Runner::release},   {"show", &Runner::show_window},
+    {"drag", &Runner::drag},          {"release", &Runner::release},   {"show", &Runner::show_window},   {"close", &Runner::close_window},
     {"hide", &Runner::show_window},   {"unload", &Runner::unload},     {"echo", &Runner::echo},
     {"clear", &Runner::clear},        {"routines", &Runner::routines}, {"picture", &Runner::picture},
     {"select", &Runner::select},
@@ -580,7 +581,17 @@ void Runner::release(const Line& l) {
 
 void Runner::show_window(const Line& l) {
   words(l, 2, 2);
-  window(l.words[1]).visible = l.words[0] == "show";
+  Window& w = window(l.words[1]);
+  if (w.closed) error("the window " + quote_text(l.words[1]) + " is closed");
+  w.visible = l.words[0] == "show";
+}
+
+void Runner::close_window(const Line& l) {
+  words(l, 2, 2);
+  Window& w = window(l.words[1]);
+  if (w.closed) error("the window " + quote_text(l.words[1]) + " is closed already");
+  host().close_window(static_cast<size_t>(&w - host().windows().data()));
+  check_faults();
 }
 
 Window& Runner::window(const std::string& which) {
