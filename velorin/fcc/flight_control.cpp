@@ -13,6 +13,7 @@
 
 #include "framework/simulator.h"
 #include "velorin/fcc/flight_director.h"
+#include "velorin/fcc/steering.h"
 #include "velorin/gauges/air_data.h"
 #include "velorin/gauges/attitude.h"
 #include "velorin/gauges/autopilot_control_unit.h"
@@ -91,8 +92,7 @@ void run_flight_control_cycle() {
       state.roll_integrator = 0;
       state.yaw_integrator *= ON_GROUND_YAW_DECAY;
     }
-    // While the cyclic flight director is on, its steering runs here with the table; it
-    // comes with the flight director.
+    if (flight_director.cyclic_fd != 0) run_flight_director_steering(state, table);
     if ((in.autopilot_switches & autopilot_switch::SAS) != 0) {
       stick_augmentation(state, in, out);
     } else if (control_inputs.force_trim_held != 0) {
@@ -128,6 +128,18 @@ void hold_attitude(double pitch, double bank) {
   state.pitch_reference = pitch;
   state.bank_reference = bank;
 }
+
+void trim_attitude_references(double pitch, double bank) {
+  state.pitch_reference += pitch;
+  state.bank_reference += bank;
+}
+
+void restart_pitch_rate_estimator() {
+  state.pitch_sample = attitude.adi_pitch;
+  state.rate_sample_tick = attitude.tick_count;
+}
+
+void zero_heading_integrator() { state.heading_integrator = 0; }
 
 void zero_actuators() {
   state.pitch_actuator = 0;

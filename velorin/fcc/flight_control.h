@@ -35,5 +35,11 @@ void disconnect_flight_control(const GAUGEHDR* instance);
 // force-trim button hold the present attitude; the lane buttons zero the actuators.
 void hold_attitude(double pitch, double bank);
 void zero_actuators();
+// Beep trim nudges the attitude references by degrees.
+void trim_attitude_references(double pitch, double bank);
+// The flight director: coupling the cyclic flight director restarts the pitch-rate estimate
+// from the present attitude and tick; the simulator's hover switch zeroes the heading-mode trim.
+void restart_pitch_rate_estimator();
+void zero_heading_integrator();
 
 }  // namespace velorin

@@ -3,11 +3,12 @@
 // Reads var::pitch_attitude_deg and var::bank_attitude_deg (both horizons),
 // var::turn_ball_position (both inclinometers), var::tick_count (the standby bank pointer);
 // electrical.dc1_volts, dc2_volts and dc2_peak_volts (the standby battery);
-// overhead.standby_horizon; flight_director.cyclic_fd, fd_pitch_command, fd_bank_command.
+// overhead.standby_horizon; flight_director.cyclic_fd; steering.fd_pitch_command, fd_bank_command.
 // Writes attitude (this file alone); draws the standby battery down through
 // the power panel's drain_standby_battery while the standby horizon runs on it.
 
 #include "velorin/fcc/flight_director.h"
+#include "velorin/fcc/steering.h"
 #include "velorin/gauges/attitude.h"
 #include "velorin/gauges/electrical.h"
 #include "velorin/gauges/kit.h"
@@ -137,11 +138,11 @@ double GAUGE_CALL inclinometer(ELEMENT_SLIDER* e) {
 }
 
 double GAUGE_CALL pitch_command_bar(ELEMENT_SLIDER*) {
-  return command_bar(flight_director.fd_pitch_command, state.adi_pitch, PITCH_BAR_GAIN);
+  return command_bar(steering.fd_pitch_command, state.adi_pitch, PITCH_BAR_GAIN);
 }
 
 double GAUGE_CALL roll_command_bar(ELEMENT_SLIDER*) {
-  return command_bar(flight_director.fd_bank_command, state.adi_bank, ROLL_BAR_GAIN);
+  return command_bar(steering.fd_bank_command, state.adi_bank, ROLL_BAR_GAIN);
 }
 
 double GAUGE_CALL primary_att_flag(ELEMENT_ICON*) { return gyros_powered() ? FLAG_HIDDEN : FLAG_SHOWN; }

@@ -17,9 +17,16 @@ struct AirData {
   double longitudinal_speed = 0;     // = 0  kt; Radar_altimeter
   double lateral_speed = 0;          // = 0  kt; Radar_altimeter
   double vertical_velocity = 0;      // = 0  ft/min; Radar_altimeter
+  float airspeed_sample = 0;         // = 0  kt: the last sample the airspeed trend is taken from
+  float vertical_speed_sample = 0;   // = 0  ft/min: the last sample the vertical acceleration is taken from
 };
 
 // Read-only view; air_data.cpp alone writes it.
 extern const AirData& air_data;
+
+// The flight director's A/S button restarts the airspeed trend from the present airspeed, and
+// its ALT and V/S buttons the vertical acceleration from the present vertical speed.
+void reset_airspeed_sample();
+void reset_vertical_speed_sample();
 
 }  // namespace velorin

@@ -8,6 +8,7 @@
 
 #include "framework/elements.h"
 #include "velorin/fcc/flight_director.h"
+#include "velorin/fcc/steering.h"
 #include "velorin/gauges/attitude.h"
 #include "velorin/gauges/electrical.h"
 #include "velorin/gauges/overhead.h"
@@ -20,6 +21,7 @@ using velorin::attitude;
 velorin::Electrical& power() { return const_cast<velorin::Electrical&>(velorin::electrical); }
 velorin::OverheadSwitches& overhead() { return const_cast<velorin::OverheadSwitches&>(velorin::overhead); }
 velorin::FlightDirector& coupler() { return const_cast<velorin::FlightDirector&>(velorin::flight_director); }
+velorin::Steering& steering() { return const_cast<velorin::Steering&>(velorin::steering); }
 
 template <class Record>
 Record element_at(GAUGEHDR& g, int depth) {
@@ -118,9 +120,9 @@ TEST(PrimaryAdi, CommandBarsShowTheFlightDirectorsCommands) {
   ball.rotation_source.value = -10;
   ball.y_callback(&ball);
   for (const Case& c : cases) {
-    coupler().cyclic_fd = c.cyclic_fd;
-    coupler().fd_pitch_command = c.pitch_command;
-    coupler().fd_bank_command = c.bank_command;
+    coupler().cyclic_fd = static_cast<uint8_t>(c.cyclic_fd);
+    steering().fd_pitch_command = c.pitch_command;
+    steering().fd_bank_command = c.bank_command;
     EXPECT_EQ(pitch_bar.y_callback(&pitch_bar), c.pitch_bar) << c.label;
     EXPECT_EQ(roll_bar.x_callback(&roll_bar), c.roll_bar) << c.label;
   }
