@@ -25,6 +25,11 @@ struct EngineState {
 // Read-only view; engines.cpp, where the engine model will run, alone writes it.
 extern const EngineState (&engines)[2];
 
+// The engine controls and the fuel system set the levers and the running flags through these
+// (engine 0 or 1).
+void set_fuel_lever(int engine, int16_t position);
+void set_engine_running(int engine, bool running);
+
 // The rotor as the engine model leaves it.
 struct Rotor {
   int32_t rotor_droop = 0;  // = 0  governor droop term while the rotor droops, else 0; engine model
