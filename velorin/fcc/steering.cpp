@@ -388,7 +388,6 @@ void steer(Steering& s, LawState& laws, AttitudeHoldTable& table, const Steering
   lateral_steering(s, in, modes, table);
   modes.capture_glideslope(FdChannel::PITCH);
   pitch_steering(s, pitch_reference, in, modes, table);
-  mend(s);
   if (modes.modes().cyclic_fd == 2) {
     laws.pitch_reference = s.fd_pitch_command;
     laws.bank_reference = s.fd_bank_command;
