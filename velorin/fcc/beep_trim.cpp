@@ -7,7 +7,7 @@
 namespace velorin {
 namespace {
 
-constexpr int32_t HAT_STEP = 4500;     // hundredths of a degree between two directions
+constexpr int32_t HAT_STEP = 4500;  // hundredths of a degree between two directions
 constexpr double ATTITUDE_STEP_DEG = 0.15;
 constexpr float SPEED_STEP = 0.1f;
 
@@ -64,12 +64,14 @@ BeepTrimStep beep_trim_step(int32_t pitch_mode, int32_t lateral_mode, int32_t ha
       break;
   }
   for (int32_t mode : HEADING_INDEX_MODES)
-    if (lateral_mode == mode) step_reference(step, d.right, sim::event::heading_index_inc, sim::event::heading_index_dec);
+    if (lateral_mode == mode)
+      step_reference(step, d.right, sim::event::heading_index_inc, sim::event::heading_index_dec);
   return step;
 }
 
 void beep_trim(int32_t hat) {
-  const BeepTrimStep step = beep_trim_step(flight_director.fd_pitch_mode, flight_director.fd_lateral_mode, hat);
+  const BeepTrimStep step =
+      beep_trim_step(flight_director.fd_pitch_mode, flight_director.fd_lateral_mode, hat);
   if (step.pitch_deg != 0 || step.bank_deg != 0) trim_attitude_references(step.pitch_deg, step.bank_deg);
   if (step.speed != 0 || step.lateral_speed != 0) step_speed_targets(step.speed, step.lateral_speed);
   for (int i = 0; i < step.event_count; ++i) sim::send(step.events[i], 0);

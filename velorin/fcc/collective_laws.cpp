@@ -35,8 +35,8 @@ void coupling_term(Steering& s, double d, double lower_bound) {
   s.pitch_lower_limit = limit(s.pitch_lower_limit, lower_bound, 0.0);
 }
 
-void level_off_law(Steering& s, double& collective_position, const SteeringInputs& in, const FlightDirector& fd,
-                   double height_ft, ControlEvents& out) {
+void level_off_law(Steering& s, double& collective_position, const SteeringInputs& in,
+                   const FlightDirector& fd, double height_ft, ControlEvents& out) {
   double e = limit((height_ft - in.radar_altitude) * 1.5, -150.0, 150.0);
   e = limit(e * 4 - in.vertical_velocity * 60, -500.0, 500.0);
   const double d = (e - in.vertical_acceleration) * 0.5;
@@ -99,8 +99,7 @@ void collective_law(Steering& s, double& collective_position, const SteeringInpu
       coupling_term(s, d, -10);
       break;
     }
-    default:
-      return;
+    default: return;
   }
   output_step(collective_position, d, modes.modes(), in, out);
 }
@@ -122,9 +121,7 @@ void collective_steering(Steering& s, double& collective_position, const Steerin
       collective_law(s, collective_position, in, modes, static_cast<double>(fd.radio_height), 0, out);
       break;
     case 40:
-    case 41:
-      collective_law(s, collective_position, in, modes, 0, v, out);
-      break;
+    case 41: collective_law(s, collective_position, in, modes, 0, v, out); break;
     case 70:
     case 71:
       if (!modes.capture_altitude(FdChannel::COLLECTIVE, std::abs(v * 0.1)))
@@ -150,8 +147,7 @@ void collective_steering(Steering& s, double& collective_position, const Steerin
       collective_law(s, collective_position, in, modes, 0, static_cast<double>(s.go_around_target), out);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -33,7 +33,8 @@ void collective_law(Steering& s, double& collective_position, const SteeringInpu
 void coupling_term(Steering& s, double d, double lower_bound);
 
 // The level-off law onto radar height h (ft), then the output step.
-void level_off_law(Steering& s, double& collective_position, const SteeringInputs& in, const FlightDirector& fd,
+void level_off_law(Steering& s, double& collective_position, const SteeringInputs& in,
+                   const FlightDirector& fd,
                    double height_ft, ControlEvents& out);
 
 }  // namespace velorin

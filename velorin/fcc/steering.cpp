@@ -31,7 +31,7 @@ constexpr int32_t NAV = 600, NAV_ARMED_LAST = 603;
 constexpr int32_t HOV = 100, HOV_GSPD = 107;
 
 constexpr double FPM_PER_VERTICAL_SPEED_UNIT = 0.76894685;  // the host's 1/256 m/s in ft/min
-constexpr double APPROACH_GAIN_HEIGHT_FT = 200;  // LOC and BC steer more gently below it
+constexpr double APPROACH_GAIN_HEIGHT_FT = 200;             // LOC and BC steer more gently below it
 
 // "GPS DATA": a word not 0 while a route is followed, then the cross-track deviation, the
 // desired track and a correction subtracted from it.
@@ -49,8 +49,9 @@ void mend(T& value) {
 }
 
 void mend(Steering& s) {
-  for (double* v : {&s.fd_pitch_command, &s.fd_bank_command, &s.pitch_command_integrator, &s.pitch_lower_limit,
-                    &s.pitch_upper_limit, &s.lateral_integrator, &s.longitudinal_integrator})
+  for (double* v :
+       {&s.fd_pitch_command, &s.fd_bank_command, &s.pitch_command_integrator, &s.pitch_lower_limit,
+        &s.pitch_upper_limit, &s.lateral_integrator, &s.longitudinal_integrator})
     mend(*v);
   mend(s.go_around_target);
 }
@@ -66,11 +67,12 @@ SteeringInputs held(SteeringInputs& g, const SteeringInputs& in) {
   SteeringInputs h = in;
   for (double SteeringInputs::*v :
        {&SteeringInputs::indicated_airspeed, &SteeringInputs::airspeed_trend, &SteeringInputs::vertical_speed,
-        &SteeringInputs::vertical_acceleration, &SteeringInputs::current_altitude, &SteeringInputs::radar_altitude,
-        &SteeringInputs::longitudinal_speed, &SteeringInputs::lateral_speed, &SteeringInputs::vertical_velocity,
-        &SteeringInputs::adi_bank, &SteeringInputs::hsi_heading, &SteeringInputs::heading_bug,
-        &SteeringInputs::course, &SteeringInputs::nav_deviation, &SteeringInputs::glideslope_deviation,
-        &SteeringInputs::airspeed_reference, &SteeringInputs::vertical_speed_reference, &SteeringInputs::on_ground})
+        &SteeringInputs::vertical_acceleration, &SteeringInputs::current_altitude,
+        &SteeringInputs::radar_altitude, &SteeringInputs::longitudinal_speed, &SteeringInputs::lateral_speed,
+        &SteeringInputs::vertical_velocity, &SteeringInputs::adi_bank, &SteeringInputs::hsi_heading,
+        &SteeringInputs::heading_bug, &SteeringInputs::course, &SteeringInputs::nav_deviation,
+        &SteeringInputs::glideslope_deviation, &SteeringInputs::airspeed_reference,
+        &SteeringInputs::vertical_speed_reference, &SteeringInputs::on_ground})
     h.*v = held(g.*v, in.*v);
   return h;
 }
@@ -84,7 +86,6 @@ class HeldModes final : public ModeLogic {
     seen = logic.modes();
     seen.hover_height = held(good.hover_height, seen.hover_height);
     seen.radio_height = held(good.radio_height, seen.radio_height);
-    seen.altitude = held(good.altitude, seen.altitude);
     seen.altitude_reference = held(good.altitude_reference, seen.altitude_reference);
     seen.speed_target = held(good.speed_target, seen.speed_target);
     seen.lateral_speed_target = held(good.lateral_speed_target, seen.lateral_speed_target);
@@ -128,7 +129,9 @@ void course_integrator(Steering& s, double d) {
   s.lateral_integrator = limit(s.lateral_integrator + (opposite ? d / 512 : d / 4096), -11.0, 11.0);
 }
 
-double approach_gain(const SteeringInputs& in) { return in.radar_altitude < APPROACH_GAIN_HEIGHT_FT ? 0.7 : 1.0; }
+double approach_gain(const SteeringInputs& in) {
+  return in.radar_altitude < APPROACH_GAIN_HEIGHT_FT ? 0.7 : 1.0;
+}
 
 void set_bank_entries(AttitudeHoldTable& table, double bank_limit, double bank_gain) {
   table.bank_limit = bank_limit;
@@ -226,7 +229,8 @@ double nav_law(const SteeringInputs& in) {
   std::memcpy(&cross_track, block + GPS_CROSS_TRACK_OFFSET, sizeof cross_track);
   std::memcpy(&desired_track, block + GPS_DESIRED_TRACK_OFFSET, sizeof desired_track);
   std::memcpy(&correction, block + GPS_TRACK_CORRECTION_OFFSET, sizeof correction);
-  if (active == 0 || !std::isfinite(cross_track) || !std::isfinite(desired_track) || !std::isfinite(correction))
+  if (active == 0 || !std::isfinite(cross_track) || !std::isfinite(desired_track) ||
+      !std::isfinite(correction))
     return 0;
   const double intercept = limit(-cross_track * GPS_CROSS_TRACK_DEG, -35.0, 35.0);
   return bank_to_heading(in, wrap_heading(desired_track - correction + intercept), 0.9);
@@ -241,7 +245,8 @@ void lateral_steering(Steering& s, const SteeringInputs& in, ModeLogic& modes, A
     s.fd_bank_command = bank_to_heading(in, in.heading_bug, 0.7);
   } else if (mode == LOC || mode == BC) {
     set_bank_entries(table, 8, 1.8);
-    if (!modes.revert_lost_lateral()) s.fd_bank_command = mode == LOC ? localizer_law(s, in) : back_course_law(s, in);
+    if (!modes.revert_lost_lateral())
+      s.fd_bank_command = mode == LOC ? localizer_law(s, in) : back_course_law(s, in);
   } else if (mode == VOR1) {
     set_bank_entries(table, 5, 1.5);
     if (!modes.revert_lost_lateral()) s.fd_bank_command = vor_law(s, in);
@@ -308,7 +313,8 @@ void airspeed_hold(Steering& s, const SteeringInputs& in, const FlightDirector& 
 // On the glide path the descent rate follows the airspeed (5.48 ft/min a knot, about 3
 // degrees), corrected by the deviation and its integrator; after level-off the radar height
 // of the approach is held.
-double glideslope_pitch_law(Steering& s, const SteeringInputs& in, bool level_off, double approach_height_ft) {
+double glideslope_pitch_law(Steering& s, const SteeringInputs& in, bool level_off,
+                            double approach_height_ft) {
   if (level_off) return altitude_law(s, in, approach_height_ft, HeightSource::RADAR);
   const double gs = in.glideslope_deviation;
   s.longitudinal_integrator = limit(s.longitudinal_integrator - gs / 196, -700.0, 500.0);
@@ -329,12 +335,14 @@ void pitch_steering(Steering& s, double pitch_reference, const SteeringInputs& i
   switch (fd.fd_pitch_mode) {
     case HOV:
     case HOV_GSPD: {
-      table = {.bank_limit = 10, .pitch_limit = 10, .pitch_integrator_factor = 1.0, .bank_gain = 1.6,
+      table = {.bank_limit = 10,
+               .pitch_limit = 10,
+               .pitch_integrator_factor = 1.0,
+               .bank_gain = 1.6,
                .pitch_gain = 1.6};
       const bool ground_speed = fd.fd_pitch_mode == HOV_GSPD;
-      const HoverCommands c =
-          hover_law(s, in, ground_speed ? static_cast<double>(fd.speed_target) : 0,
-                    ground_speed ? static_cast<double>(fd.lateral_speed_target) : 0);
+      const HoverCommands c = hover_law(s, in, ground_speed ? static_cast<double>(fd.speed_target) : 0,
+                                        ground_speed ? static_cast<double>(fd.lateral_speed_target) : 0);
       s.fd_pitch_command = c.pitch_deg;
       s.fd_bank_command = c.bank_deg;
       break;
@@ -347,7 +355,8 @@ void pitch_steering(Steering& s, double pitch_reference, const SteeringInputs& i
     case 30:
     case 31:
       set_pitch_entries(table, 6, 1.8, 4.0);
-      s.fd_pitch_command = altitude_law(s, in, static_cast<double>(fd.altitude_reference), HeightSource::BAROMETRIC);
+      s.fd_pitch_command =
+          altitude_law(s, in, static_cast<double>(fd.altitude_reference), HeightSource::BAROMETRIC);
       break;
     case 40:
     case 41:
@@ -357,7 +366,8 @@ void pitch_steering(Steering& s, double pitch_reference, const SteeringInputs& i
     case 70:
     case 71:
       set_pitch_entries(table, 6, 1.8, 4.0);
-      if (!modes.capture_altitude(FdChannel::PITCH, std::abs(v * 0.15))) s.fd_pitch_command = vertical_speed_law(s, in, v);
+      if (!modes.capture_altitude(FdChannel::PITCH, std::abs(v * 0.15)))
+        s.fd_pitch_command = vertical_speed_law(s, in, v);
       break;
     case 50:
       set_pitch_entries(table, 4, 1.8, 3.5);
@@ -370,9 +380,7 @@ void pitch_steering(Steering& s, double pitch_reference, const SteeringInputs& i
       set_pitch_entries(table, 4, 1.8, 3.0);
       s.fd_pitch_command = go_around_pitch_law(s, in);
       break;
-    default:
-      s.fd_pitch_command = pitch_reference;
-      break;
+    default: s.fd_pitch_command = pitch_reference; break;
   }
 }
 

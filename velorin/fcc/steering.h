@@ -63,11 +63,10 @@ struct SteeringInputs {
   double on_ground = 0;                 // var::on_ground: not 0 on the ground
   uint16_t autopilot_switches = 0;      // the autopilot panel's switch word
   bool force_trim_held = false;
-  const unsigned char* gps_data_block = nullptr;  // "GPS DATA" while bound: an int32 at offset
-                                        // 0, not 0 while a route is followed; doubles at 32
-                                        // (cross-track, 1.0 full scale, positive right of
-                                        // course), 40 (desired track) and 48 (a correction
-                                        // subtracted from it); read only by NAV, never held
+  // "GPS DATA" while it is bound, else null: an int32 at offset 0, not 0 while a route is
+  // followed; doubles at 32 (cross-track deviation, 1.0 full scale, positive right of course),
+  // 40 (desired track) and 48 (a correction subtracted from it). Read by NAV only, never held.
+  const unsigned char* gps_data_block = nullptr;
 };
 
 struct Steering {
@@ -86,7 +85,7 @@ struct Steering {
     SteeringInputs inputs;              // the doubles
     double pitch_reference = 0;         // degrees, the laws'
     double approach_height = 0;         // ft
-    float hover_height = 0, radio_height = 0, altitude = 0, altitude_reference = 0;  // ft
+    float hover_height = 0, radio_height = 0, altitude_reference = 0;  // ft
     float speed_target = 0, lateral_speed_target = 0, deceleration_speed_target = 0;
   } last_good;
 };
@@ -96,7 +95,8 @@ extern const Steering& steering;
 
 // The flight director's mode state as the steering sees it, and the captures and losses it
 // performs at its points (transitions.h gives what each does). The mode state is read again
-// after every one of them, since each may change it.
+// after every one of them, since each may change it; what modes() returns holds until the next
+// call of any of them.
 class ModeLogic {
  public:
   virtual const FlightDirector& modes() = 0;
@@ -125,7 +125,7 @@ void steer(Steering& s, LawState& laws, AttitudeHoldTable& table, const Steering
 
 // Heading wrapped into 0 .. 360 by one turn at most.
 double wrap_heading(double deg);
-// Bank towards target heading t with gain g, the short way round, within 10 + 0.1 x IAS.
+// Bank towards a heading, the short way round, with the gain given, within 10 + 0.1 x IAS.
 double bank_to_heading(const SteeringInputs& in, double target_deg, double gain);
 // The lateral steering by fd_lateral_mode: the table's bank entries and fd_bank_command.
 void lateral_steering(Steering& s, const SteeringInputs& in, ModeLogic& modes, AttitudeHoldTable& table);

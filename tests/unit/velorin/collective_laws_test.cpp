@@ -66,8 +66,8 @@ TEST(CollectiveLaws, CollectiveLawByMode) {
       {"V/S at 60 kt", VS, {.indicated_airspeed = 60, .vertical_speed = 100, .vertical_acceleration = 20}, 0,
        500, 5043.2, -2.05184, false},
       // g = 1 from 100 kt: d = 180 x 0.3 = 54.
-      {"V/S at 120 kt", VS, {.indicated_airspeed = 120, .vertical_speed = 100, .vertical_acceleration = 20}, 0,
-       500, 5054, -2.0648, false},
+      {"V/S at 120 kt", VS, {.indicated_airspeed = 120, .vertical_speed = 100, .vertical_acceleration = 20},
+       0, 500, 5054, -2.0648, false},
       // 3000 x 0.5 limited to 500; g = 0.5 at rest: d = 75.
       {"V/S error bounded", VS, {}, 0, 3000, 5075, -2.09, false},
       // Counted as 0 kt: g = 0.5, not 0.25.
@@ -78,8 +78,8 @@ TEST(CollectiveLaws, CollectiveLawByMode) {
        -1.9952, false},
       {"go-around", {.fd_collective_mode = 60}, {}, 0, 3000, 5075, -2.09, false},
       // Approach height 80, sinking 20 ft/s: lead 160 limited to 40; 120 is not above 200 ft.
-      {"V/S with T.DWN armed, high", VS_DOWN, {.radar_altitude = 200, .vertical_velocity = -20}, 0, 3000, 5075,
-       -2.09, false},
+      {"V/S with T.DWN armed, high", VS_DOWN, {.radar_altitude = 200, .vertical_velocity = -20}, 0, 3000,
+       5075, -2.09, false},
       // 120 is above 100 ft: level-off, then the level-off law to 80 ft: e = -20 x 1.5 = -30;
       // -120 + 1200 limited to 500; d = 250; bound -2 - 0.3.
       {"V/S with T.DWN armed, low", VS_DOWN, {.radar_altitude = 100, .vertical_velocity = -20}, 0, 3000, 5250,
@@ -92,8 +92,8 @@ TEST(CollectiveLaws, CollectiveLawByMode) {
       {"V/S levelled off without T.DWN", {.fd_collective_mode = 40, .fd_transition_flags = flag::LEVEL_OFF},
        {.radar_altitude = 130}, 0, 3000, 5075, -2.09, false},
       // e = (100 - 80) x 0.1 = 2, less 0.5 ft/s climbing: 1.5 x 15; the bound becomes -5.
-      {"H.HT in flight", {.fd_collective_mode = 100}, {.radar_altitude = 80, .vertical_velocity = 0.5}, 100, 0,
-       5022.5, -5, false},
+      {"H.HT in flight", {.fd_collective_mode = 100}, {.radar_altitude = 80, .vertical_velocity = 0.5}, 100,
+       0, 5022.5, -5, false},
       // Six times faster: 1.5 x 90.
       {"H.HT on the ground", {.fd_collective_mode = 100},
        {.radar_altitude = 80, .vertical_velocity = 0.5, .on_ground = 1}, 100, 0, 5135, -5, false},
@@ -106,10 +106,12 @@ TEST(CollectiveLaws, CollectiveLawByMode) {
       {"CR.HT far below", {.fd_collective_mode = 90}, {}, 1000, 0, 5200, -2.24, false},
       // 100 x 4 - 2 x 60 = 280; (280 - 30) x 0.4 = 100.
       {"CR.HT climbing", {.fd_collective_mode = 91},
-       {.vertical_acceleration = 30, .radar_altitude = 1000, .vertical_velocity = 2}, 1100, 0, 5100, -2.12, false},
+       {.vertical_acceleration = 30, .radar_altitude = 1000, .vertical_velocity = 2}, 1100, 0, 5100, -2.12,
+       false},
       // 100 x 3 - 100 = 200, x 0.6 = 120; (120 - 10) x 0.4 x 1.0 = 44.
       {"ALT at 120 kt", {.fd_collective_mode = 30},
-       {.indicated_airspeed = 120, .vertical_speed = 100, .vertical_acceleration = 10, .current_altitude = 2900},
+       {.indicated_airspeed = 120, .vertical_speed = 100, .vertical_acceleration = 10,
+        .current_altitude = 2900},
        3000, 0, 5044, -2.0528, false},
       // 5000 low limited to 300: 900 x 0.6 = 540 limited to 500; x 0.4 x 0.5 at rest = 100.
       {"ALT far below", {.fd_collective_mode = 31}, {}, 5000, 0, 5100, -2.12, false},
@@ -125,7 +127,8 @@ TEST(CollectiveLaws, CollectiveLawByMode) {
     velorin::collective_law(s, position, c.in, modes, c.height, c.vertical_speed, out);
     EXPECT_NEAR(position, c.position, 1e-9) << c.label;
     EXPECT_NEAR(s.pitch_lower_limit, c.lower, 1e-12) << c.label;
-    EXPECT_EQ(modes.calls, c.sets_level_off ? std::vector<std::string>{"set level-off"} : std::vector<std::string>{})
+    EXPECT_EQ(modes.calls,
+              c.sets_level_off ? std::vector<std::string>{"set level-off"} : std::vector<std::string>{})
         << c.label;
   }
 }
@@ -140,8 +143,8 @@ TEST(CollectiveLaws, LevelOffLaw) {
   };
   const Case cases[] = {
       // (80 - 60) x 1.5 = 30, x 4 + 2 x 60 = 240; (240 - 50) x 0.5 = 95; bound -2 - 0.114.
-      {"sinking onto 80 ft", 80, {.vertical_acceleration = 50, .radar_altitude = 60, .vertical_velocity = -2}, -2,
-       95, -2.114},
+      {"sinking onto 80 ft", 80, {.vertical_acceleration = 50, .radar_altitude = 60, .vertical_velocity = -2},
+       -2, 95, -2.114},
       // 200 x 1.5 = 300 limited to 150; 600 limited to 500: 250; -7.4 - 0.3 stops at -7.5.
       {"far below", 200, {}, -7.4, 250, -7.5},
       // -300 limited to -150; -600 limited to -500: -250; -2 + 0.1.
@@ -219,7 +222,8 @@ TEST(CollectiveLaws, CollectiveSteeringByMode) {
       {"H.HT flies the hover height", modes_of(100), {.radar_altitude = 80, .vertical_velocity = 0.5}, false,
        false, 5022.5, 0, 0, {}},
       {"ALT flies the altitude reference", modes_of(30),
-       {.indicated_airspeed = 120, .vertical_speed = 100, .vertical_acceleration = 10, .current_altitude = 2900},
+       {.indicated_airspeed = 120, .vertical_speed = 100, .vertical_acceleration = 10,
+        .current_altitude = 2900},
        false, false, 5044, 0, 0, {}},
       {"CR.HT flies the radio height", modes_of(91), {}, false, false, 5200, 0, 0, {}},
       // Token 1000: 768.94685 ft/min; e = 384.473425, x 0.3 at 120 kt.
@@ -228,13 +232,14 @@ TEST(CollectiveLaws, CollectiveSteeringByMode) {
       {"V/S with ALT armed, not captured", modes_of(70),
        {.indicated_airspeed = 120, .vertical_speed_reference = 1000}, false, false, 5115.3420275, 0, 0,
        {"capture altitude collective"}},
-      {"V/S with ALT armed, captured", modes_of(71), {.indicated_airspeed = 120, .vertical_speed_reference = 1000},
-       false, true, 5000, 0, 0, {"capture altitude collective"}},
+      {"V/S with ALT armed, captured", modes_of(71),
+       {.indicated_airspeed = 120, .vertical_speed_reference = 1000}, false, true, 5000, 0, 0,
+       {"capture altitude collective"}},
       // Integrator -10 / 196 = -0.05102040816326531; W = -5.48 x 60 - 80 - 0.05102040816326531
       // = -408.85102040816327; e = (W + 400) x 0.5 = -4.4255102040816; d = e x 0.3 x 0.8.
-      {"G/S on the glide path", modes_of(50), {.indicated_airspeed = 60, .vertical_speed = -400,
-       .glideslope_deviation = 10}, false, false, 5000 - 1.0621224489795918, -0.05102040816326531, 0,
-       {"glideslope usable collective"}},
+      {"G/S on the glide path", modes_of(50),
+       {.indicated_airspeed = 60, .vertical_speed = -400, .glideslope_deviation = 10}, false, false,
+       5000 - 1.0621224489795918, -0.05102040816326531, 0, {"glideslope usable collective"}},
       {"G/S after level-off", modes_of(50, flag::LEVEL_OFF),
        {.vertical_acceleration = 50, .radar_altitude = 60, .vertical_velocity = -2}, false, false, 5095, 0, 0,
        {"glideslope usable collective"}},
@@ -242,11 +247,11 @@ TEST(CollectiveLaws, CollectiveSteeringByMode) {
        {"glideslope usable collective"}},
       // 500 ft/min at 60 kt: e = 250, x 0.3 x 0.8 = 60.
       {"go-around at 60 kt", modes_of(60), {.indicated_airspeed = 60}, false, false, 5060, 0, 500, {}},
-      {"go-around at 50 kt", modes_of(60), {.indicated_airspeed = 50}, false, false, 5000 + 125 * 0.3 * 0.75, 0,
-       250, {}},
+      {"go-around at 50 kt", modes_of(60), {.indicated_airspeed = 50}, false, false, 5000 + 125 * 0.3 * 0.75,
+       0, 250, {}},
       // 750: e = 375, g = 0.85.
-      {"go-around at 70 kt", modes_of(60), {.indicated_airspeed = 70}, false, false, 5000 + 375 * 0.3 * 0.85, 0,
-       750, {}},
+      {"go-around at 70 kt", modes_of(60), {.indicated_airspeed = 70}, false, false, 5000 + 375 * 0.3 * 0.85,
+       0, 750, {}},
       {"HOV with G.SPD is no collective mode", modes_of(107), {}, false, false, 5000, 0, 0, {}},
       {"A/S is no collective mode", modes_of(20), {}, false, false, 5000, 0, 0, {}},
   };

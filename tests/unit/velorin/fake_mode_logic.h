@@ -52,7 +52,8 @@ struct ModeLogic final : velorin::ModeLogic {
   double approach_height() override { return approach_height_ft; }
   void set_level_off() override {
     calls.push_back("set level-off");
-    fd.fd_transition_flags = static_cast<uint8_t>(fd.fd_transition_flags | velorin::transition_flag::LEVEL_OFF);
+    using velorin::transition_flag::LEVEL_OFF;
+    fd.fd_transition_flags = static_cast<uint8_t>(fd.fd_transition_flags | LEVEL_OFF);
   }
 };
 

@@ -10,10 +10,10 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -119,63 +119,77 @@ TEST(Steering, LateralLawsAndTheirTableEntries) {
       // e = 10, x 0.7.
       {"HDG", 200, {.indicated_airspeed = 100, .hsi_heading = 80, .heading_bug = 90}, 3, false, 5, 0.6, 7, 3,
        false},
-      {"HDG with VOR1 armed", 203, {.indicated_airspeed = 100, .hsi_heading = 80, .heading_bug = 90}, 3, false,
-       5, 0.6, 7, 3, false},
+      {"HDG with VOR1 armed", 203, {.indicated_airspeed = 100, .hsi_heading = 80, .heading_bug = 90}, 3,
+       false, 5, 0.6, 7, 3, false},
       // Integrator 0 + 10 / 4096 = 0.00244140625, lead 2.6: target 92.60244140625, gain 1.0.
       {"LOC", 300,
-       {.indicated_airspeed = 100, .radar_altitude = 500, .hsi_heading = 90, .course = 90, .nav_deviation = 10},
+       {.indicated_airspeed = 100, .radar_altitude = 500, .hsi_heading = 90, .course = 90,
+        .nav_deviation = 10},
        0, false, 8, 1.8, 2.60244140625, 0.00244140625, true},
       // The same with gain 0.7: 1.821708984375.
       {"LOC below 200 ft", 300,
-       {.indicated_airspeed = 100, .radar_altitude = 150, .hsi_heading = 90, .course = 90, .nav_deviation = 10},
+       {.indicated_airspeed = 100, .radar_altitude = 150, .hsi_heading = 90, .course = 90,
+        .nav_deviation = 10},
        0, false, 8, 1.8, 1.821708984375, 0.00244140625, true},
       // Opposite signs: -1 + 10 / 512 = -0.98046875; target 90 - 0.98046875 + 2.6.
       {"LOC integrator unwinds", 300,
-       {.indicated_airspeed = 100, .radar_altitude = 500, .hsi_heading = 90, .course = 90, .nav_deviation = 10},
+       {.indicated_airspeed = 100, .radar_altitude = 500, .hsi_heading = 90, .course = 90,
+        .nav_deviation = 10},
        -1, false, 8, 1.8, 1.61953125, -0.98046875, true},
       // 10.99 + 127 / 4096 passes 11; target 90 + 11 + 33.02, e = 44.02 limited to 30 at 200 kt.
       {"LOC integrator bounded", 300,
-       {.indicated_airspeed = 200, .radar_altitude = 500, .hsi_heading = 90, .course = 90, .nav_deviation = 127},
+       {.indicated_airspeed = 200, .radar_altitude = 500, .hsi_heading = 90, .course = 90,
+        .nav_deviation = 127},
        10.99, false, 8, 1.8, 30, 11, true},
       // Target 355 + 50 / 4096 + 13 = 368.01220703125 wraps to 8.01220703125; from heading 350
       // e = -341.98779296875 + 360.
       {"LOC across north", 300,
-       {.indicated_airspeed = 100, .radar_altitude = 500, .hsi_heading = 350, .course = 355, .nav_deviation = 50},
+       {.indicated_airspeed = 100, .radar_altitude = 500, .hsi_heading = 350, .course = 355,
+        .nav_deviation = 50},
        0, false, 8, 1.8, 18.01220703125, 0.01220703125, true},
       // Reciprocal 270; integrator 0 - 10 / 512; lead -2.2: target 267.78046875, from 270.
       {"BC", 400,
-       {.indicated_airspeed = 100, .radar_altitude = 500, .hsi_heading = 270, .course = 90, .nav_deviation = 10},
+       {.indicated_airspeed = 100, .radar_altitude = 500, .hsi_heading = 270, .course = 90,
+        .nav_deviation = 10},
        0, false, 8, 1.8, -2.21953125, -0.01953125, true},
       // Opposite signs: -1 - 10 / 4096 = -1.00244140625; target 266.79755859375, e x 0.7.
       {"BC below 200 ft, integrator against the deviation", 400,
-       {.indicated_airspeed = 100, .radar_altitude = 100, .hsi_heading = 270, .course = 90, .nav_deviation = 10},
+       {.indicated_airspeed = 100, .radar_altitude = 100, .hsi_heading = 270, .course = 90,
+        .nav_deviation = 10},
        -1, false, 8, 1.8, -2.241708984375, -1.00244140625, true},
       // 6.99 + 127 / 4096 passes 7; target 270 + 7 + 27.94, e = 34.94 limited to 30.
       {"BC integrator bounded", 400,
-       {.indicated_airspeed = 200, .radar_altitude = 500, .hsi_heading = 270, .course = 90, .nav_deviation = -127},
+       {.indicated_airspeed = 200, .radar_altitude = 500, .hsi_heading = 270, .course = 90,
+        .nav_deviation = -127},
        6.99, false, 8, 1.8, 30, 7, true},
       // Integrator 100 / 4096; lead 52 limited to 30: target 120.0244140625, x 0.9.
       {"VOR1", 500, {.indicated_airspeed = 200, .hsi_heading = 90, .course = 90, .nav_deviation = 100}, 0,
        false, 5, 1.5, 27.02197265625, 0.0244140625, true},
       // 1 - 10 / 512 = 0.98046875; lead -5.2: target 85.78046875, e = -4.21953125, x 0.9.
-      {"VOR1 integrator unwinds", 500, {.indicated_airspeed = 200, .hsi_heading = 90, .course = 90,
-       .nav_deviation = -10}, 1, false, 5, 1.5, -3.797578125, 0.98046875, true},
+      {"VOR1 integrator unwinds", 500,
+       {.indicated_airspeed = 200, .hsi_heading = 90, .course = 90, .nav_deviation = -10}, 1, false, 5, 1.5,
+       -3.797578125, 0.98046875, true},
       // Intercept -0.5 x 46 = -23: target 100 - 10 - 23 = 67, from 60: 7 x 0.9.
-      {"NAV", 600, {.indicated_airspeed = 100, .hsi_heading = 60, .gps_data_block = route.data()}, 0, false, 5,
-       1.5, 6.3, 0, false},
-      {"NAV with LOC armed", 601, {.indicated_airspeed = 100, .hsi_heading = 60, .gps_data_block = route.data()},
-       0, false, 5, 1.5, 6.3, 0, false},
+      {"NAV", 600, {.indicated_airspeed = 100, .hsi_heading = 60, .gps_data_block = route.data()}, 0, false,
+       5, 1.5, 6.3, 0, false},
+      {"NAV with LOC armed", 601,
+       {.indicated_airspeed = 100, .hsi_heading = 60, .gps_data_block = route.data()}, 0, false, 5, 1.5, 6.3,
+       0, false},
       // Intercept 46 limited to 35: target 125, from 100: 25 x 0.9.
-      {"NAV intercept bounded", 603, {.indicated_airspeed = 200, .hsi_heading = 100,
-       .gps_data_block = far_off.data()}, 0, false, 5, 1.5, 22.5, 0, false},
-      {"NAV with no route followed", 600, {.indicated_airspeed = 100, .hsi_heading = 60,
-       .gps_data_block = idle.data()}, 0, false, 5, 1.5, 0, 0, false},
+      {"NAV intercept bounded", 603,
+       {.indicated_airspeed = 200, .hsi_heading = 100, .gps_data_block = far_off.data()}, 0, false, 5, 1.5,
+       22.5, 0, false},
+      {"NAV with no route followed", 600,
+       {.indicated_airspeed = 100, .hsi_heading = 60, .gps_data_block = idle.data()}, 0, false, 5, 1.5, 0, 0,
+       false},
       {"NAV without the block", 600, {.indicated_airspeed = 100, .hsi_heading = 60}, 0, false, 5, 1.5, 0, 0,
        false},
-      {"NAV with a cross-track that is no number", 600, {.indicated_airspeed = 100, .hsi_heading = 60,
-       .gps_data_block = no_number.data()}, 0, false, 5, 1.5, 0, 0, false},
-      {"NAV with an infinite correction", 600, {.indicated_airspeed = 100, .hsi_heading = 60,
-       .gps_data_block = no_correction.data()}, 0, false, 5, 1.5, 0, 0, false},
+      {"NAV with a cross-track that is no number", 600,
+       {.indicated_airspeed = 100, .hsi_heading = 60, .gps_data_block = no_number.data()}, 0, false, 5, 1.5,
+       0, 0, false},
+      {"NAV with an infinite correction", 600,
+       {.indicated_airspeed = 100, .hsi_heading = 60, .gps_data_block = no_correction.data()}, 0, false, 5,
+       1.5, 0, 0, false},
       {"no lateral mode", 0, {.hsi_heading = 80, .heading_bug = 90}, 3, false, 9, 9, 0, 3, false},
       {"HOV", 100, {.hsi_heading = 80, .heading_bug = 90}, 3, false, 9, 9, 0, 3, false},
       {"HOV with G.SPD", 107, {.hsi_heading = 80, .heading_bug = 90}, 3, false, 9, 9, 0, 3, false},
@@ -183,7 +197,8 @@ TEST(Steering, LateralLawsAndTheirTableEntries) {
       // The mode reverts: its table entries stand, and neither command nor integrator moves.
       {"LOC signal lost", 300, {.indicated_airspeed = 100, .nav_deviation = 10}, 3, true, 8, 1.8, 4, 3, true},
       {"BC signal lost", 400, {.indicated_airspeed = 100, .nav_deviation = 10}, 3, true, 8, 1.8, 4, 3, true},
-      {"VOR1 signal lost", 500, {.indicated_airspeed = 100, .nav_deviation = 10}, 3, true, 5, 1.5, 4, 3, true},
+      {"VOR1 signal lost", 500, {.indicated_airspeed = 100, .nav_deviation = 10}, 3, true, 5, 1.5, 4, 3,
+       true},
   };
   for (const Case& c : cases) {
     Steering s;
@@ -196,7 +211,8 @@ TEST(Steering, LateralLawsAndTheirTableEntries) {
     EXPECT_EQ(entries(table), (std::vector<double>{c.bank_limit, 9, 9, c.bank_gain, 9})) << c.label;
     EXPECT_NEAR(s.fd_bank_command, c.command, 1e-9) << c.label;
     EXPECT_NEAR(s.lateral_integrator, c.integrator_after, 1e-12) << c.label;
-    EXPECT_EQ(modes.calls, c.asks_for_loss ? std::vector<std::string>{"revert lost lateral"} : std::vector<std::string>{})
+    EXPECT_EQ(modes.calls,
+              c.asks_for_loss ? std::vector<std::string>{"revert lost lateral"} : std::vector<std::string>{})
         << c.label;
   }
 }
@@ -237,7 +253,8 @@ TEST(Steering, PitchModesTheirTableEntriesAndCommands) {
       {"G/S", 50, 0, false, false, {9, 4, 3.5, 9, 1.8}, 0.017600473469387755, 4, 0.017600473469387755,
        -0.10204081632653061},
       // Approach height 80, radar 60: altitude law to 20: V/S law to 40, e = 24, k = 0.00144.
-      {"G/S after level-off", 50, flag::LEVEL_OFF, false, false, {9, 4, 3.5, 9, 1.8}, -0.00144, 4, -0.00144, 0},
+      {"G/S after level-off", 50, flag::LEVEL_OFF, false, false, {9, 4, 3.5, 9, 1.8}, -0.00144, 4, -0.00144,
+       0},
       {"G/S signal lost", 50, 0, true, false, {9, 4, 3.5, 9, 1.8}, 2.5, 4, 0, 0},
       // 437.5 ft/min at 60 kt: e = 262.5, k = 0.01575.
       {"go-around", 60, 0, false, false, {9, 4, 3.0, 9, 1.8}, -0.01575, 4, -0.01575, 0},
@@ -289,14 +306,14 @@ TEST(Steering, AirspeedHold) {
   const FlightDirector NO_COLLECTIVE{};
   const Case cases[] = {
       // Upper 0.15 x 30 + 6; e = (80 - 30) x 0.1 = 5, limited to 3, less a trend of 1: 2 x 0.025.
-      {"30 kt", NO_COLLECTIVE, {.indicated_airspeed = 30, .airspeed_trend = 1, .airspeed_reference = 80}, 0, -15,
-       10.5, -10, 0.05},
+      {"30 kt", NO_COLLECTIVE, {.indicated_airspeed = 30, .airspeed_trend = 1, .airspeed_reference = 80}, 0,
+       -15, 10.5, -10, 0.05},
       // e = 2, less a trend of 2: nothing.
       {"60 kt, accelerating", NO_COLLECTIVE, {.indicated_airspeed = 60, .airspeed_trend = 2,
        .airspeed_reference = 80}, 0, -15, 12, -10, 0},
       {"collective flying V/S keeps the lower bound",
-       {.fd_collective_mode = 40, .collective_fd = 2}, {.indicated_airspeed = 60, .airspeed_reference = 80}, 0, -15,
-       12, -15, 0.05},
+       {.fd_collective_mode = 40, .collective_fd = 2}, {.indicated_airspeed = 60, .airspeed_reference = 80},
+       0, -15, 12, -15, 0.05},
       {"collective flight director on without a mode", {.collective_fd = 2},
        {.indicated_airspeed = 60, .airspeed_reference = 80}, 0, -15, 12, -10, 0.05},
       {"collective mode with its flight director off", {.fd_collective_mode = 40},
@@ -318,8 +335,8 @@ TEST(Steering, AirspeedHold) {
       {"command bounded above", NO_COLLECTIVE, {.indicated_airspeed = 30, .airspeed_reference = 80}, 10.49,
        -15, 10.5, -10, 10.5},
       // -9.99 - 0.075 passes -10.
-      {"command bounded below", NO_COLLECTIVE, {.indicated_airspeed = 30, .airspeed_reference = 0}, -9.99, -15,
-       10.5, -10, -10},
+      {"command bounded below", NO_COLLECTIVE, {.indicated_airspeed = 30, .airspeed_reference = 0}, -9.99,
+       -15, 10.5, -10, -10},
       // Counted as 0 kt: upper 6 (not 3), e = 8 limited to 3.
       {"negative airspeed reading", NO_COLLECTIVE, {.indicated_airspeed = -20, .airspeed_reference = 80}, 0,
        -15, 6, -10, 0.075},
@@ -360,7 +377,8 @@ TEST(Steering, VerticalSpeedAndAltitudeLaws) {
       {"30 degrees of bank", VS, 500, {.adi_bank = 30}, 0, -1.218, -0.018},
       {"-30 degrees of bank", VS, 500, {.adi_bank = -30}, 0, -1.218, -0.018},
       // 2 x (1000 - 900) = 200 ft/min: e = 120, k = 0.0072.
-      {"barometric height", BARO, 1000, {.current_altitude = 900, .radar_altitude = 5000}, 0, -0.0072, -0.0072},
+      {"barometric height", BARO, 1000, {.current_altitude = 900, .radar_altitude = 5000}, 0, -0.0072,
+       -0.0072},
       // 1000 ft low is limited to 250: 500 ft/min.
       {"barometric error bounded", BARO, 2000, {.current_altitude = 1000}, 0, -0.018, -0.018},
       // 2 x (80 - 60) = 40: e = 24, k = 0.00144.
@@ -369,10 +387,10 @@ TEST(Steering, VerticalSpeedAndAltitudeLaws) {
   for (const Case& c : cases) {
     Steering s;
     s.pitch_command_integrator = c.integrator;
-    const double command =
-        c.law == VS ? velorin::vertical_speed_law(s, c.in, c.target)
-                    : velorin::altitude_law(s, c.in, c.target,
-                                            c.law == BARO ? velorin::HeightSource::BAROMETRIC : velorin::HeightSource::RADAR);
+    using velorin::HeightSource;
+    const HeightSource source = c.law == BARO ? HeightSource::BAROMETRIC : HeightSource::RADAR;
+    const double command = c.law == VS ? velorin::vertical_speed_law(s, c.in, c.target)
+                                       : velorin::altitude_law(s, c.in, c.target, source);
     EXPECT_NEAR(command, c.command, 1e-12) << c.label;
     EXPECT_NEAR(s.pitch_command_integrator, c.integrator_after, 1e-12) << c.label;
   }
@@ -521,7 +539,8 @@ TEST(Steering, CoupledCommandsBecomeTheReferences) {
     modes.signal_lost = c.signal_lost, modes.glideslope_lost = c.glideslope_lost;
     ControlEvents out;
     velorin::steer(s, laws, table,
-                   {.indicated_airspeed = 100, .vertical_speed = 500, .hsi_heading = 80, .heading_bug = 90}, modes,
+                   {.indicated_airspeed = 100, .vertical_speed = 500, .hsi_heading = 80, .heading_bug = 90},
+                   modes,
                    out);
     EXPECT_NEAR(laws.pitch_reference, c.pitch_reference, 1e-12) << c.label;
     EXPECT_NEAR(laws.bank_reference, c.bank_reference, 1e-12) << c.label;
@@ -540,7 +559,8 @@ struct Frame {
 Frame frame(int k, const FlightDirector& modes) {
   Frame f;
   f.in = {.indicated_airspeed = 60.0 + k, .airspeed_trend = 0.5 - 0.1 * k, .vertical_speed = -300.0 + 10 * k,
-          .vertical_acceleration = 20.0 - k, .current_altitude = 1500.0 - 5 * k, .radar_altitude = 120.0 - 3 * k,
+          .vertical_acceleration = 20.0 - k, .current_altitude = 1500.0 - 5 * k,
+          .radar_altitude = 120.0 - 3 * k,
           .longitudinal_speed = 20.0 - k, .lateral_speed = 2 - 0.5 * k, .vertical_velocity = -5 + 0.2 * k,
           .adi_bank = 10.0 - k, .hsi_heading = 80.0 + k, .heading_bug = 90, .course = 85,
           .nav_deviation = 15.0 - k, .glideslope_deviation = 10.0 - k, .airspeed_reference = 80.0 + k,
@@ -616,17 +636,25 @@ TEST(Steering, OneBadSampleOfAnyInputCountsAsTheLastGoodOne) {
   // pitch reference; H.HT climbing out, CR.HT, ALT, V/S with T.DWN armed, G/S and go-around
   // on the collective.
   const FlightDirector mode_sets[] = {
-      {.fd_lateral_mode = 300, .fd_pitch_mode = 20, .fd_collective_mode = 30, .cyclic_fd = 2, .collective_fd = 2},
-      {.fd_lateral_mode = 600, .fd_pitch_mode = 50, .fd_collective_mode = 100, .cyclic_fd = 2, .collective_fd = 2,
+      {.fd_lateral_mode = 300, .fd_pitch_mode = 20, .fd_collective_mode = 30, .cyclic_fd = 2,
+       .collective_fd = 2},
+      {.fd_lateral_mode = 600, .fd_pitch_mode = 50, .fd_collective_mode = 100, .cyclic_fd = 2,
+       .collective_fd = 2,
        .fd_transition_flags = flag::T_UP_RUNNING},
-      {.fd_lateral_mode = 107, .fd_pitch_mode = 107, .fd_collective_mode = 90, .cyclic_fd = 2, .collective_fd = 2},
-      {.fd_lateral_mode = 200, .fd_pitch_mode = 50, .fd_collective_mode = 50, .cyclic_fd = 2, .collective_fd = 2,
+      {.fd_lateral_mode = 107, .fd_pitch_mode = 107, .fd_collective_mode = 90, .cyclic_fd = 2,
+       .collective_fd = 2},
+      {.fd_lateral_mode = 200, .fd_pitch_mode = 50, .fd_collective_mode = 50, .cyclic_fd = 2,
+       .collective_fd = 2,
        .fd_transition_flags = flag::LEVEL_OFF},
-      {.fd_lateral_mode = 400, .fd_pitch_mode = 70, .fd_collective_mode = 40, .cyclic_fd = 2, .collective_fd = 2,
+      {.fd_lateral_mode = 400, .fd_pitch_mode = 70, .fd_collective_mode = 40, .cyclic_fd = 2,
+       .collective_fd = 2,
        .fd_transition_flags = flag::T_DOWN_ARMED},
-      {.fd_lateral_mode = 500, .fd_pitch_mode = 30, .fd_collective_mode = 60, .cyclic_fd = 2, .collective_fd = 2},
-      {.fd_lateral_mode = 100, .fd_pitch_mode = 60, .fd_collective_mode = 70, .cyclic_fd = 2, .collective_fd = 2},
-      {.fd_lateral_mode = 0, .fd_pitch_mode = 0, .fd_collective_mode = 40, .cyclic_fd = 2, .collective_fd = 2},
+      {.fd_lateral_mode = 500, .fd_pitch_mode = 30, .fd_collective_mode = 60, .cyclic_fd = 2,
+       .collective_fd = 2},
+      {.fd_lateral_mode = 100, .fd_pitch_mode = 60, .fd_collective_mode = 70, .cyclic_fd = 2,
+       .collective_fd = 2},
+      {.fd_lateral_mode = 0, .fd_pitch_mode = 0, .fd_collective_mode = 40, .cyclic_fd = 2,
+       .collective_fd = 2},
       {.fd_pitch_mode = 21, .fd_collective_mode = 100, .cyclic_fd = 2, .collective_fd = 2,
        .fd_transition_flags = flag::T_DOWN_ARMED},
   };
@@ -675,6 +703,169 @@ TEST(Steering, NonFiniteStateReturnsToZero) {
   EXPECT_EQ(s.pitch_lower_limit, 0);
   EXPECT_EQ(s.go_around_target, 0);
   EXPECT_EQ(laws.collective_position, 0);
+}
+
+using Step = std::tuple<double, double, float, float, std::vector<uint32_t>>;
+Step seen(const BeepTrimStep& b) {
+  std::vector<uint32_t> sent;
+  for (int i = 0; i < b.event_count; ++i) sent.push_back(b.events[i].id);
+  return {b.pitch_deg, b.bank_deg, b.speed, b.lateral_speed, sent};
+}
+Step trim(double pitch, double bank) { return {pitch, bank, 0, 0, {}}; }
+Step speeds(float speed, float lateral) { return {0, 0, speed, lateral, {}}; }
+Step sends(sim::Event e) { return {0, 0, 0, 0, {e.id}}; }
+
+// The hat clockwise from straight ahead: 0, 4500, ... 31500.
+TEST(BeepTrim, EveryHatDirectionInEveryPitchModeGroup) {
+  struct Case {
+    const char* label;
+    int16_t pitch_mode;
+    bool trims_attitude;
+    Step at[8];  // when it does not
+  };
+  constexpr double P = 0.15;  // degrees of attitude a poll
+  constexpr float S = 0.1f;   // of ground-speed target a poll
+  const Step NONE = trim(0, 0);
+  const Step AS_UP = sends(event::airspeed_reference_inc), AS_DOWN = sends(event::airspeed_reference_dec);
+  const Step VS_UP = sends(event::vertical_speed_reference_inc);
+  const Step VS_DOWN = sends(event::vertical_speed_reference_dec);
+  const Step ATTITUDE[8] = {trim(P, 0),  trim(P, P),   trim(0, P),  trim(-P, P),
+                            trim(-P, 0), trim(-P, -P), trim(0, -P), trim(P, -P)};
+  const Case cases[] = {
+      {"HOV with G.SPD", 107, false,
+       {speeds(S, 0), speeds(S, S), speeds(0, S), speeds(-S, S), speeds(-S, 0), speeds(-S, -S), speeds(0, -S),
+        speeds(S, -S)}},
+      {"A/S", 20, false, {AS_UP, AS_UP, NONE, AS_DOWN, AS_DOWN, AS_DOWN, NONE, AS_UP}},
+      // Forward lowers the vertical-speed reference, as the stick would.
+      {"ALT", 30, false, {VS_DOWN, VS_DOWN, NONE, VS_UP, VS_UP, VS_UP, NONE, VS_DOWN}},
+      {"V/S", 40, false, {VS_DOWN, VS_DOWN, NONE, VS_UP, VS_UP, VS_UP, NONE, VS_DOWN}},
+      {"V/S with ALT armed", 70, false, {VS_DOWN, VS_DOWN, NONE, VS_UP, VS_UP, VS_UP, NONE, VS_DOWN}},
+      {"no pitch mode", 0, true, {}},
+      {"ALT with G/S armed trims the attitude", 31, true, {}},
+      {"V/S with G/S armed", 41, true, {}},
+      {"HOV", 100, true, {}},
+      {"G/S", 50, true, {}},
+      {"go-around", 60, true, {}},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < 8; ++i) {
+      const Step expected = c.trims_attitude ? ATTITUDE[i] : c.at[i];
+      EXPECT_EQ(seen(velorin::beep_trim_step(c.pitch_mode, 0, i * 4500)), expected)
+          << c.label << ", hat " << i * 4500;
+    }
+    for (int32_t hat : {-1, 1000, 36000, -4500})
+      EXPECT_EQ(seen(velorin::beep_trim_step(c.pitch_mode, 0, hat)), NONE) << c.label << ": hat " << hat;
+  }
+}
+
+TEST(BeepTrim, HeadingIndexInTheHeadingAndNavigationModes) {
+  struct Case {
+    int16_t lateral_mode;
+    bool turns;
+  };
+  const Case cases[] = {
+      {200, true}, {201, true}, {202, true}, {203, true}, {300, true}, {400, true}, {500, true}, {600, true},
+      {0, false}, {100, false}, {107, false}, {601, false}, {603, false}, {700, false},
+  };
+  const uint32_t RIGHT = event::heading_index_inc.id, LEFT = event::heading_index_dec.id;
+  const std::vector<uint32_t> by_direction[8] = {{}, {RIGHT}, {RIGHT}, {RIGHT}, {}, {LEFT}, {LEFT}, {LEFT}};
+  for (const Case& c : cases) {
+    for (int i = 0; i < 8; ++i) {
+      const BeepTrimStep step = velorin::beep_trim_step(0, c.lateral_mode, i * 4500);
+      EXPECT_EQ(std::get<4>(seen(step)), c.turns ? by_direction[i] : std::vector<uint32_t>{})
+          << c.lateral_mode << ", hat " << i * 4500;
+    }
+  }
+  // After the pitch mode's own event.
+  EXPECT_EQ(std::get<4>(seen(velorin::beep_trim_step(20, 200, 4500))),
+            (std::vector<uint32_t>{event::airspeed_reference_inc.id, RIGHT}));
+  EXPECT_EQ(std::get<4>(seen(velorin::beep_trim_step(40, 500, 22500))),
+            (std::vector<uint32_t>{event::vertical_speed_reference_inc.id, LEFT}));
+}
+
+// The simulator behind the cockpit's own steering and beep trim: the variables it is asked
+// for, and the events it is sent.
+std::map<uint32_t, double> host_variables;
+std::vector<std::pair<uint32_t, int32_t>> host_events;
+void GAUGE_CALL host_lookup_var(MODULE_VAR* v) {
+  const auto it = host_variables.find(v->token);
+  v->value = it == host_variables.end() ? 0 : it->second;
+}
+int32_t GAUGE_CALL host_trigger_key_event(uint32_t e, int32_t argument) {
+  host_events.emplace_back(e, argument);
+  return 0;
+}
+PANELS host_panels() {
+  PANELS p{};
+  p.lookup_var = host_lookup_var;
+  p.trigger_key_event = host_trigger_key_event;
+  return p;
+}
+PANELS panels = host_panels();
+
+// The module's own state, written here as its owners (the coupler, the air data instruments,
+// the HSI) would have left it.
+class Cockpit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host_variables.clear();
+    host_events.clear();
+    ImportTable.entries[0].panels = &panels;
+  }
+  void TearDown() override { ImportTable.entries[0].panels = nullptr; }
+  static FlightDirector& coupler() { return const_cast<FlightDirector&>(velorin::flight_director); }
+  static velorin::AirData& air() { return const_cast<velorin::AirData&>(velorin::air_data); }
+  static velorin::Navigation& hsi() { return const_cast<velorin::Navigation&>(velorin::navigation); }
+};
+using Sent = std::vector<std::pair<uint32_t, int32_t>>;
+
+TEST_F(Cockpit, SteersOnTheInstrumentsAndTheSimulatorsReferences) {
+  // NAV on a route, A/S on the cyclic and V/S on the collective, both coupled, at 60 kt.
+  coupler() = {.fd_lateral_mode = 600, .fd_pitch_mode = 20, .fd_collective_mode = 40, .cyclic_fd = 2,
+               .collective_fd = 2};
+  air().indicated_airspeed = 60;
+  const GpsBlock route = gps_block(1, 0.5, 100, 10);
+  hsi().hsi_heading = 60, hsi().gps_data_block = route.data();
+  host_variables = {{sim::var::airspeed_reference_kt.token, 80},
+                    {sim::var::vertical_speed_reference_256ths_mps.token, 1000}};
+  LawState laws;
+  AttitudeHoldTable table;
+  velorin::run_flight_director_steering(laws, table);
+  // NAV: 6.3, as in the law's own case. A/S to the simulator's 80 kt: (2 - 0) x 0.025 above
+  // the lower bound 0 of a fresh load (the collective is flying V/S).
+  EXPECT_DOUBLE_EQ(velorin::steering.fd_bank_command, 6.3);
+  EXPECT_DOUBLE_EQ(velorin::steering.fd_pitch_command, 0.05);
+  EXPECT_DOUBLE_EQ(laws.bank_reference, 6.3);
+  EXPECT_DOUBLE_EQ(laws.pitch_reference, 0.05);
+  EXPECT_EQ(entries(table), (std::vector<double>{5, 5, 4.0, 1.5, 1.2}));
+  // V/S to 768.94685 ft/min: e = 384.473425, x 0.3 x 0.8 = 92.273622; the bound falls by
+  // 92.273622 x 0.0012.
+  EXPECT_NEAR(laws.collective_position, 92.273622, 1e-9);
+  EXPECT_NEAR(velorin::steering.pitch_lower_limit, -0.1107283464, 1e-12);
+  EXPECT_EQ(host_events, (Sent{{event::collective_set.id, 92}}));
+}
+
+TEST_F(Cockpit, HoverHeightOnTheGround) {
+  // H.HT 100 ft at 80 ft climbing 0.5 ft/s: 1.5 x 90 on the ground.
+  coupler() = {.fd_collective_mode = 100, .cyclic_fd = 2, .collective_fd = 2, .hover_height = 100};
+  air().radar_altitude = 80, air().vertical_velocity = 0.5;
+  host_variables = {{sim::var::on_ground.token, 1}};
+  LawState laws;
+  AttitudeHoldTable table;
+  velorin::run_flight_director_steering(laws, table);
+  EXPECT_EQ(host_events, (Sent{{event::collective_set.id, 135}}));
+}
+
+TEST_F(Cockpit, BeepTrimNudgesTheHeldAttitudeAndTurnsTheHeadingIndex) {
+  coupler() = {.fd_lateral_mode = 200, .cyclic_fd = 2};
+  velorin::beep_trim(4500);  // forward right
+  EXPECT_DOUBLE_EQ(velorin::laws.pitch_reference, 0.15);
+  EXPECT_DOUBLE_EQ(velorin::laws.bank_reference, 0.15);
+  velorin::beep_trim(-1);  // centred
+  coupler().fd_pitch_mode = 20;
+  velorin::beep_trim(18000);  // back
+  EXPECT_DOUBLE_EQ(velorin::laws.pitch_reference, 0.15);
+  EXPECT_EQ(host_events, (Sent{{event::heading_index_inc.id, 0}, {event::airspeed_reference_dec.id, 0}}));
 }
 
 }  // namespace
