@@ -109,25 +109,27 @@ void collective_steering(Steering& s, double& collective_position, const Steerin
   const FlightDirector fd = modes.modes();
   const double v = vertical_speed_reference_fpm(in);
   switch (fd.fd_collective_mode) {
-    case 100:
+    case 100:  // H.HT
       collective_law(s, collective_position, in, modes, static_cast<double>(fd.hover_height), 0, out);
       break;
-    case 30:
+    case 30:  // ALT, with G/S armed
     case 31:
       collective_law(s, collective_position, in, modes, static_cast<double>(fd.altitude_reference), 0, out);
       break;
-    case 90:
+    case 90:  // CR.HT
     case 91:
       collective_law(s, collective_position, in, modes, static_cast<double>(fd.radio_height), 0, out);
       break;
-    case 40:
-    case 41: collective_law(s, collective_position, in, modes, 0, v, out); break;
-    case 70:
+    case 40:  // V/S, with G/S armed
+    case 41:
+      collective_law(s, collective_position, in, modes, 0, v, out);
+      break;
+    case 70:  // V/S with ALT armed, and G/S armed
     case 71:
       if (!modes.capture_altitude(FdChannel::COLLECTIVE, std::abs(v * 0.1)))
         collective_law(s, collective_position, in, modes, 0, v, out);
       break;
-    case 50: {
+    case 50: {  // G/S
       if (!modes.glideslope_usable(FdChannel::COLLECTIVE)) break;
       const double h = modes.approach_height();
       if ((modes.modes().fd_transition_flags & transition_flag::LEVEL_OFF) != 0) {
@@ -140,7 +142,7 @@ void collective_steering(Steering& s, double& collective_position, const Steerin
                      -5.48 * airspeed_kt(in) - 8 * gs + s.longitudinal_integrator, out);
       break;
     }
-    case 60: {
+    case 60: {  // go-around
       // 250 ft/min below 55 knots, rising to 750 from 65 knots up.
       const double ias = airspeed_kt(in);
       s.go_around_target = ias < 55 ? 250.0f : ias < 65 ? static_cast<float>((ias - 50) * 50) : 750.0f;

@@ -347,40 +347,40 @@ void pitch_steering(Steering& s, double pitch_reference, const SteeringInputs& i
       s.fd_bank_command = c.bank_deg;
       break;
     }
-    case 20:
+    case 20:  // A/S
     case 21:
       set_pitch_entries(table, 5, 1.2, 4.0);
       airspeed_hold(s, in, fd);
       break;
-    case 30:
+    case 30:  // ALT, with G/S armed
     case 31:
       set_pitch_entries(table, 6, 1.8, 4.0);
       s.fd_pitch_command =
           altitude_law(s, in, static_cast<double>(fd.altitude_reference), HeightSource::BAROMETRIC);
       break;
-    case 40:
+    case 40:  // V/S, with G/S armed
     case 41:
       set_pitch_entries(table, 6, 1.8, 4.0);
       s.fd_pitch_command = vertical_speed_law(s, in, v);
       break;
-    case 70:
+    case 70:  // V/S with ALT armed, and G/S armed
     case 71:
       set_pitch_entries(table, 6, 1.8, 4.0);
       if (!modes.capture_altitude(FdChannel::PITCH, std::abs(v * 0.15)))
         s.fd_pitch_command = vertical_speed_law(s, in, v);
       break;
-    case 50:
+    case 50:  // G/S
       set_pitch_entries(table, 4, 1.8, 3.5);
       if (modes.glideslope_usable(FdChannel::PITCH)) {
         const bool level_off = (modes.modes().fd_transition_flags & transition_flag::LEVEL_OFF) != 0;
         s.fd_pitch_command = glideslope_pitch_law(s, in, level_off, modes.approach_height());
       }
       break;
-    case 60:
+    case 60:  // go-around
       set_pitch_entries(table, 4, 1.8, 3.0);
       s.fd_pitch_command = go_around_pitch_law(s, in);
       break;
-    default: s.fd_pitch_command = pitch_reference; break;
+    default: s.fd_pitch_command = pitch_reference; break;  // the attitude attitude hold keeps
   }
 }
 

@@ -450,7 +450,7 @@ TEST(Steering, GlidePathIntegratorAndGoAroundTargets) {
     float target;
   };
   const Climb climbs[] = {
-      {0, 100}, {54.9f, 100},
+      {0, 100}, {54.9, 100},
       {55, 125},      // (55 - 53) x 62.5
       {60, 437.5},
       {64.5, 718.75},
