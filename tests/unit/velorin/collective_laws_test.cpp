@@ -80,6 +80,8 @@ TEST(CollectiveLaws, CollectiveLawByMode) {
       // Approach height 80, sinking 20 ft/s: lead 160 limited to 40; 120 is not above 200 ft.
       {"V/S with T.DWN armed, high", VS_DOWN, {.radar_altitude = 200, .vertical_velocity = -20}, 0, 3000,
        5075, -2.09, false},
+      {"V/S with T.DWN armed, at 120 ft", VS_DOWN, {.radar_altitude = 120, .vertical_velocity = -20}, 0, 3000,
+       5075, -2.09, false},
       // 120 is above 100 ft: level-off, then the level-off law to 80 ft: e = -20 x 1.5 = -30;
       // -120 + 1200 limited to 500; d = 250; bound -2 - 0.3.
       {"V/S with T.DWN armed, low", VS_DOWN, {.radar_altitude = 100, .vertical_velocity = -20}, 0, 3000, 5250,
