@@ -256,6 +256,10 @@ void nav2_timer_install(Nav2Radio& radio, double simulation_time_s) {
 }
 
 void frequency_text(char* text, size_t max_chars, double word) {
+  if (std::isnan(word)) {
+    blank(text);
+    return;
+  }
   const uint32_t w = static_cast<uint32_t>(truncate_to<int32_t>(word));
   auto digit = [w](int shift) { return limit((w >> shift) & 0xFu, 0u, 9u); };
   cockpit::format_text(text, max_chars, "1%u%u.%u%u", digit(12), digit(8), digit(4), digit(0));

@@ -79,7 +79,8 @@ void nav2_timer_install(Nav2Radio& radio, double simulation_time_s);
 // Window texts, written into a buffer of max_chars + 1 characters. A value that is no
 // number leaves its window empty.
 
-// "1%d%d.%d%d" of the word's four digits; a digit beyond 9 shows 9.
+// "1%d%d.%d%d" of the word's four digits (of its low 16 bits, the word truncated and held
+// within 32 bits); a digit beyond 9 shows 9.
 void frequency_text(char* text, size_t max_chars, double word);
 
 // The CDI page's scale: " FLAG -----" without a station (signal 255 or less),
