@@ -30,7 +30,7 @@ constexpr size_t DISTANCE_CHARS = 5, SPEED_CHARS = 4, TIME_CHARS = 2;
 // against the element's capacity and the guard.
 struct Window {
   char buffer[64];
-  explicit Window() { std::memset(buffer, '#', sizeof buffer); }
+  Window() { std::memset(buffer, '#', sizeof buffer); }
   std::string text(size_t max_chars) const {
     EXPECT_EQ(buffer[max_chars + 1], '#') << "written past the terminator";
     return std::string(buffer, strnlen(buffer, max_chars + 1));
