@@ -140,7 +140,7 @@ bool apply_event(Variables& vars, uint32_t event, int32_t argument) {
     if (e.event.id != event) continue;
     known = true;
     double now = vars.get(e.variable.token);
-    if (e.effect == Effect::SWAP) {
+    if (e.effect == Effect::SWAP) {  // with either side held, neither changes
       const double other = vars.get(e.partner.token);
       if (vars.is_held(e.variable.token) || vars.is_held(e.partner.token)) continue;
       vars.apply(e.partner.token, now);
