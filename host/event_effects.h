@@ -19,6 +19,9 @@ enum class Effect {
   SET_ARGUMENT,   // the argument (times the row's amount) is the new value
   STEP,           // the row's amount is added
   STEP_DEGREES,   // the row's amount is added, and the sum brought into 0 .. 360 degrees
+  SWAP,           // the variable and the row's partner trade values
+  BCD_MHZ_STEP,   // a BCD frequency word's whole megahertz move by the row's amount, round its band
+  BCD_KHZ_STEP,   // its fraction moves by the row's amount in kHz, carrying into the megahertz, round its band
 };
 
 struct EventEffect {
@@ -26,6 +29,7 @@ struct EventEffect {
   Effect effect;
   sim::Var variable;
   double amount;
+  sim::Var partner = {};  // SWAP: the variable traded with
 };
 
 std::span<const EventEffect> event_effects();

@@ -26,7 +26,7 @@ gaugehost::Bitmap thumbnail(const Use&) {
 const Sheet& qir_sheet() {
   static const Sheet sheet = [] {
     Sheet s{"QIR", {}, {{"QIR_BACKGROUND", 640, 400, background}, {"QIR_THUMBNAIL", 64, 40, thumbnail}}};
-    for (std::span<const Entry> part : {qir_instrument_entries(), qir_switch_entries()})
+    for (std::span<const Entry> part : {qir_nav_entries(), qir_instrument_entries(), qir_switch_entries()})
       s.entries.insert(s.entries.end(), part.begin(), part.end());
     return s;
   }();

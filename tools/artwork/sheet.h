@@ -63,6 +63,7 @@ const Sheet& qir_sheet();
 std::span<const Entry> velorin_flight_entries();     // velorin/gauges/artwork_flight.cpp
 std::span<const Entry> velorin_autopilot_entries();  // velorin/gauges/artwork_autopilot.cpp
 std::span<const Entry> qir_instrument_entries();  // qir/gauges/artwork_instruments.cpp
+std::span<const Entry> qir_nav_entries();         // qir/gauges/artwork_nav.cpp
 std::span<const Entry> qir_switch_entries();      // qir/gauges/artwork_switches.cpp
 
 // The default paintings, which sheets also call for the parts they leave as they are.
