@@ -112,9 +112,11 @@ const char* font_stand_in(const char* font) {
 
 void draw_text(cairo_t* cr, const ELEMENT_STRING& s, const ElementResult& r, int32_t selection) {
   const double x = s.header.position.x, y = s.header.position.y, w = s.box.x, h = s.box.y;
-  set_rgb(cr, bgr_to_rgb(s.background_colour));
-  cairo_rectangle(cr, x, y, w, h);
-  cairo_fill(cr);
+  if (s.background_colour != 0) {  // black is the colour key: the face shows through
+    set_rgb(cr, bgr_to_rgb(s.background_colour));
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+  }
   if (r.text.empty()) return;
   cairo_select_font_face(cr, font_stand_in(s.font_name), CAIRO_FONT_SLANT_NORMAL,
                          s.font_weight >= 600 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);

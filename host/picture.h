@@ -15,10 +15,13 @@
 //   - an icon: the bitmap of the image its callback chose, none for -1;
 //   - a slider at its position moved by its x and y (y down the face);
 //   - a moving image at its position moved by its x, and by its y upwards;
-//   - a sprite: its texture, scaled by its texture scale, moved by its x and y and turned by
-//     its rotation in degrees (clockwise) about its centre, which sits at position + centre,
-//     shown within the square from its position to position + 2 x centre;
-//   - a string: its box filled with the background colour and its text in the text colour, in
+//   - a sprite: its texture laid in the face's pixels, moved by its x (right) and y (up) along
+//     the turned axes, scaled by its texture scale and turned counter-clockwise by its
+//     rotation in degrees about its centre, a point of the face; shown within the window from
+//     its position to the position mirrored across the centre (a centre outside the face, a
+//     tape's: a window from its position, twice the centre's size, nothing turned);
+//   - a string: its box filled with the background colour (black, the colour key, leaves the
+//     face showing) and its text in the text colour, in
 //     a stand-in for its font (monospace for the radio fonts, sans serif for the others),
 //     bold from weight 600; the characters of a highlight triple whose selection is the
 //     host's current radio selection in the highlight colour.
